@@ -1,0 +1,133 @@
+#include "backends/posix/posix_locale.h"
+
+#include "framework/ansi_string.h"
+#include "framework/sysutils.h"
+
+#include <cerrno>
+#include <iconv.h>
+#include <langinfo.h>
+#include <vector>
+
+namespace fw::posix {
+
+namespace {
+
+struct Piece {
+    bool conversion;
+    char letter;       // the conversion's letter
+    std::string text;  // literal text
+};
+
+bool isFlagOrWidth(char c)
+{
+    return c == '-' || c == '_' || c == '0' || c == '^' || c == '#' || (c >= '1' && c <= '9');
+}
+
+// Splits a format into literals and conversions, expanding the composite
+// ones; depth guards against a format that names itself.
+void split(std::string_view format, std::string_view ampm, std::vector<Piece>& out, int depth)
+{
+    auto literal = [&out](std::string_view text) {
+        if (out.empty() || out.back().conversion)
+            out.push_back({false, 0, {}});
+        out.back().text += text;
+    };
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%') {
+            literal(format.substr(i, 1));
+            continue;
+        }
+        ++i;
+        while (i < format.size() && isFlagOrWidth(format[i]))
+            ++i;
+        if (i < format.size() && (format[i] == 'E' || format[i] == 'O'))
+            ++i;
+        if (i >= format.size())
+            break;
+        char letter = format[i];
+        switch (letter) {
+        case '%': literal("%"); break;
+        case 'n': literal("\n"); break;
+        case 't': literal("\t"); break;
+        case 'T': split("%H:%M:%S", ampm, out, depth); break;
+        case 'R': split("%H:%M", ampm, out, depth); break;
+        case 'r':
+            if (depth < 2)
+                split(ampm.empty() ? "%I:%M:%S %p" : ampm, "", out, depth + 1);
+            break;
+        case 'X': split("%H:%M:%S", ampm, out, depth); break;
+        default: out.push_back({true, letter, {}});
+        }
+    }
+}
+
+bool isHour(const Piece& piece)
+{
+    return piece.conversion
+        && (piece.letter == 'H' || piece.letter == 'I' || piece.letter == 'k' || piece.letter == 'l');
+}
+
+std::optional<std::string> toAnsi(const std::string& text, const char* codeset)
+{
+    iconv_t cd = iconv_open("CP950", codeset);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return std::nullopt;
+    std::string out(text.size() * 4 + 4, '\0');
+    char* src = const_cast<char*>(text.data());
+    std::size_t srcLeft = text.size();
+    char* dst = out.data();
+    std::size_t dstLeft = out.size();
+    std::size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    if (rc != static_cast<std::size_t>(-1))
+        rc = iconv(cd, nullptr, nullptr, &dst, &dstLeft);
+    iconv_close(cd);
+    if (rc == static_cast<std::size_t>(-1))
+        return std::nullopt;
+    out.resize(out.size() - dstLeft);
+    return out;
+}
+
+}
+
+std::optional<std::string> SeparatorInTimeFormat(std::string_view format, std::string_view ampmFormat)
+{
+    std::vector<Piece> pieces;
+    split(format, ampmFormat, pieces, 0);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (!isHour(pieces[i]))
+            continue;
+        std::size_t next = i + 1;
+        std::string between;
+        if (next < pieces.size() && !pieces[next].conversion)
+            between = pieces[next++].text;
+        if (next < pieces.size() && pieces[next].conversion && pieces[next].letter == 'M')
+            return between;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> LocaleTimeSeparator(locale_t locale)
+{
+    std::optional<std::string> text
+        = SeparatorInTimeFormat(nl_langinfo_l(T_FMT, locale), nl_langinfo_l(T_FMT_AMPM, locale));
+    if (!text)
+        return std::nullopt;
+    return toAnsi(*text, nl_langinfo_l(CODESET, locale));
+}
+
+std::optional<std::string> CurrentTimeSeparator()
+{
+    locale_t current = uselocale(nullptr);
+    if (current == LC_GLOBAL_LOCALE) {
+        locale_t copy = duplocale(LC_GLOBAL_LOCALE);
+        if (!copy)
+            return std::nullopt;
+        std::optional<std::string> separator = LocaleTimeSeparator(copy);
+        freelocale(copy);
+        return separator;
+    }
+    return LocaleTimeSeparator(current);
+}
+
+}

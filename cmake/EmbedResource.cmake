@@ -1,0 +1,14 @@
+# Embeds a file into the program as a named resource of the framework's
+# resource table: embed_resource(<target> <name> <file>).
+set(EMBED_RESOURCE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/embed_resource_script.cmake)
+
+function(embed_resource target name file)
+  get_filename_component(input ${file} ABSOLUTE)
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/resource_${name}.cpp)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DOUTPUT=${output} -DNAME=${name} -P ${EMBED_RESOURCE_SCRIPT}
+    DEPENDS ${input} ${EMBED_RESOURCE_SCRIPT}
+    COMMENT "Embedding ${name}")
+  target_sources(${target} PRIVATE ${output})
+endfunction()

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// 8-bit text in code page 950, the program's ANSI code page.
+// Unicode appears only at the boundary to a toolkit (FromUtf8 / ToUtf8).
+class AnsiString {
+public:
+    AnsiString() = default;
+    AnsiString(const char* text) : bytes_(text ? text : "") {}
+    explicit AnsiString(std::string bytes) : bytes_(std::move(bytes)) {}
+
+    static AnsiString FromUtf8(std::string_view utf8);   // throws EConvertError
+    std::string ToUtf8() const;                          // never throws on bad bytes
+
+    AnsiString& sprintf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+    const char* c_str() const { return bytes_.c_str(); }
+    const std::string& bytes() const { return bytes_; }
+    int Length() const { return static_cast<int>(bytes_.size()); }
+    bool IsEmpty() const { return bytes_.empty(); }
+    bool IsAscii() const;
+
+    AnsiString& operator+=(const AnsiString& other)
+    {
+        bytes_ += other.bytes_;
+        return *this;
+    }
+    friend AnsiString operator+(AnsiString left, const AnsiString& right)
+    {
+        left += right;
+        return left;
+    }
+    friend bool operator==(const AnsiString&, const AnsiString&) = default;
+
+private:
+    std::string bytes_;
+};

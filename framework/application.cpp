@@ -1,0 +1,111 @@
+#include "framework/application.h"
+
+#include "framework/backend.h"
+#include "framework/forms.h"
+
+namespace {
+TApplication theApplication;
+}
+
+TApplication* Application = &theApplication;
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+void TApplication::SetTitleFromExecutable(std::string_view path)
+{
+    title_ = fw::ApplicationTitle(path);
+}
+
+void TApplication::AddForm(TForm* form)
+{
+    if (!mainForm_)
+        mainForm_ = form;
+}
+
+void TApplication::Run()
+{
+    if (!mainForm_)
+        return;
+    mainForm_->Show();
+    fw::CurrentBackend().RunLoop();
+}
+
+void TApplication::Terminate()
+{
+    fw::CurrentBackend().QuitLoop();
+}
+
+void TApplication::HandleException(TObject*)
+{
+    fw::CurrentBackend().ReleaseMouseCapture();
+    try {
+        throw;
+    } catch (const EAbort&) {
+    } catch (const Exception& error) {
+        ShowException(error);
+    } catch (const std::exception& error) {
+        ShowException(Exception(AnsiString(error.what())));
+    } catch (...) {
+        ShowException(Exception(AnsiString()));
+    }
+}
+
+void TApplication::ShowException(const Exception& error)
+{
+    fw::CurrentBackend().ErrorBox(fw::ErrorBoxText(error.Message()), title_);
+}
+
+namespace fw {
+
+AnsiString ApplicationTitle(std::string_view executablePath)
+{
+    std::size_t slash = executablePath.find_last_of('/');
+    std::string_view name = slash == std::string_view::npos ? executablePath : executablePath.substr(slash + 1);
+    name = name.substr(0, name.find('.'));
+    std::string title(name);
+    for (std::size_t i = 1; i < title.size(); ++i)
+        if (title[i] >= 'A' && title[i] <= 'Z')
+            title[i] = static_cast<char>(title[i] - 'A' + 'a');
+    try {
+        return AnsiString::FromUtf8(title);
+    } catch (const EConvertError&) {
+        for (char& c : title)
+            if (static_cast<unsigned char>(c) >= 0x80)
+                c = '?';
+        return AnsiString(title);
+    }
+}
+
+AnsiString ErrorBoxText(const AnsiString& message)
+{
+    const std::string& bytes = message.bytes();
+    if (bytes.empty())
+        return message;
+    // In code page 950 a byte from 0x81 to 0xFE leads a two-byte character.
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < bytes.size();) {
+        last = i;
+        auto byte = static_cast<unsigned char>(bytes[i]);
+        i += byte >= 0x81 && byte <= 0xFE && i + 1 < bytes.size() ? 2 : 1;
+    }
+    if (static_cast<unsigned char>(bytes[last]) > '.')
+        return message + ".";
+    return message;
+}
+
+void DispatchEvent(const TNotifyEvent& handler, TObject* sender)
+{
+    if (!handler)
+        return;
+    try {
+        handler(sender);
+    } catch (...) {
+        try {
+            Application->HandleException(sender);
+        } catch (...) {
+            // Nothing may unwind into the toolkit's event loop.
+        }
+    }
+}
+
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "framework/component.h"
+#include "framework/sysutils.h"
+
+#include <new>
+#include <string_view>
+
+class TForm;
+
+class TApplication : public TComponent {
+public:
+    TApplication();
+
+    // The executable's file name without its directory, cut at its first
+    // ".", every character after the first in lower case.
+    const AnsiString& Title() const { return title_; }
+    void SetTitleFromExecutable(std::string_view path);
+
+    void Initialize() {}
+    template <class F>
+    void CreateForm(F*& reference);
+    void Run();
+    void Terminate();
+    TForm* MainForm() const { return mainForm_; }
+
+    // Called with an exception in flight, where an event was dispatched.
+    void HandleException(TObject* sender);
+    void ShowException(const Exception& error);
+
+    void DestroyForms() { DestroyComponents(); }
+
+private:
+    void AddForm(TForm* form);
+
+    AnsiString title_;
+    TForm* mainForm_ = nullptr;
+};
+
+extern TApplication* Application;
+
+namespace fw {
+
+AnsiString ApplicationTitle(std::string_view executablePath);
+// The text of an error box: a period is appended to a message whose last
+// character has a first byte above '.'.
+AnsiString ErrorBoxText(const AnsiString& message);
+
+// Runs an event handler; an exception leaving it goes to the application.
+void DispatchEvent(const TNotifyEvent& handler, TObject* sender);
+
+}
+
+template <class F>
+void TApplication::CreateForm(F*& reference)
+{
+    // Valid while the constructor runs, null again if it fails.
+    reference = static_cast<F*>(::operator new(sizeof(F)));
+    try {
+        new (reference) F(this);
+    } catch (...) {
+        ::operator delete(reference);
+        reference = nullptr;
+        throw;
+    }
+    AddForm(reference);
+}

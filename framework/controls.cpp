@@ -1,0 +1,267 @@
+#include "framework/controls.h"
+
+#include "framework/application.h"
+#include "framework/description.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+bool readFontProperty(TFont& font, const std::string& name, const fw::PropertyValue& value)
+{
+    if (name == "Font.Name")
+        font.Name = value.AsString();
+    else if (name == "Font.Height")
+        font.Height = value.AsInt(-1000, 1000);
+    else if (name == "Font.Color")
+        font.Color = value.AsColor();
+    else if (name == "Font.Charset") {
+        const std::string& charset = value.AsIdentifier();
+        if (charset == "DEFAULT_CHARSET")
+            font.Charset = TFontCharset::Default;
+        else if (charset == "ANSI_CHARSET")
+            font.Charset = TFontCharset::Ansi;
+        else if (charset == "CHINESEBIG5_CHARSET")
+            font.Charset = TFontCharset::ChineseBig5;
+        else
+            value.Reject("unknown character set");
+    } else if (name == "Font.Style") {
+        font.Bold = font.Italic = font.Underline = font.StrikeOut = false;
+        for (const std::string& style : value.AsSet()) {
+            if (style == "fsBold")
+                font.Bold = true;
+            else if (style == "fsItalic")
+                font.Italic = true;
+            else if (style == "fsUnderline")
+                font.Underline = true;
+            else if (style == "fsStrikeOut")
+                font.StrikeOut = true;
+            else
+                value.Reject("unknown font style " + style);
+        }
+    } else
+        return false;
+    return true;
+}
+
+}
+
+TControl::TControl(TComponent* Owner, fw::WidgetKind kind) : TComponent(Owner), kind_(kind) {}
+
+TControl::~TControl()
+{
+    for (TControl* child : children_)
+        child->parent_ = nullptr;
+    if (parent_)
+        std::erase(parent_->children_, this);
+    if (handle_)
+        fw::CurrentBackend().DestroyWidget(handle_);
+}
+
+void TControl::CreateHandle(fw::Handle parent)
+{
+    handle_ = fw::CurrentBackend().CreateWidget(kind_, parent, *this);
+    PushAll();
+}
+
+void TControl::PushAll()
+{
+    fw::Backend& backend = fw::CurrentBackend();
+    backend.SetBounds(handle_, bounds_);
+    backend.SetFont(handle_, font_);
+    backend.SetColor(handle_, color_);
+    backend.SetText(handle_, caption_);
+}
+
+void TControl::SetParent(TControl* parent)
+{
+    if (parent == parent_)
+        return;
+    if (parent_)
+        std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (!parent_)
+        return;
+    parent_->children_.push_back(this);
+    ApplyParentFont();
+    ApplyParentColor();
+    if (!handle_)
+        CreateHandle(parent_->handle_);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    TRect bounds{left, top, width, height};
+    if (bounds == bounds_)
+        return;
+    bounds_ = bounds;
+    if (handle_)
+        fw::CurrentBackend().SetBounds(handle_, bounds_);
+}
+
+void TControl::SetCaption(const AnsiString& caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    if (handle_)
+        fw::CurrentBackend().SetText(handle_, caption_);
+    CaptionChanged();
+}
+
+void TControl::SetFont(const TFont& font)
+{
+    parentFont_ = false;
+    if (font == font_)
+        return;
+    font_ = font;
+    if (handle_)
+        fw::CurrentBackend().SetFont(handle_, font_);
+    for (TControl* child : children_)
+        child->ApplyParentFont();
+    FontChanged();
+}
+
+void TControl::SetParentFont(bool parentFont)
+{
+    parentFont_ = parentFont;
+    ApplyParentFont();
+}
+
+void TControl::ApplyParentFont()
+{
+    if (parentFont_ && parent_ && parent_->font_ != font_) {
+        SetFont(parent_->font_);
+        parentFont_ = true;
+    }
+}
+
+void TControl::SetColor(TColor color)
+{
+    parentColor_ = false;
+    if (color == color_)
+        return;
+    color_ = color;
+    if (handle_)
+        fw::CurrentBackend().SetColor(handle_, color_);
+    for (TControl* child : children_)
+        child->ApplyParentColor();
+}
+
+void TControl::ApplyParentColor()
+{
+    if (parentColor_ && parent_ && parent_->color_ != color_) {
+        SetColor(parent_->color_);
+        parentColor_ = true;
+    }
+}
+
+bool TControl::ReadProperty(const std::string& name, const fw::PropertyValue& value, fw::DescriptionReader& reader)
+{
+    constexpr int limit = 100000;
+    const TRect& b = bounds_;
+    if (name == "Left")
+        SetBounds(value.AsInt(-limit, limit), b.Top, b.Width, b.Height);
+    else if (name == "Top")
+        SetBounds(b.Left, value.AsInt(-limit, limit), b.Width, b.Height);
+    else if (name == "Width")
+        SetBounds(b.Left, b.Top, value.AsInt(0, limit), b.Height);
+    else if (name == "Height")
+        SetBounds(b.Left, b.Top, b.Width, value.AsInt(0, limit));
+    else if (name == "Caption")
+        SetCaption(value.AsCaption());
+    else if (name == "Color")
+        SetColor(value.AsColor());
+    else if (name == "ParentFont")
+        SetParentFont(value.AsBool());
+    else if (name.starts_with("Font.")) {
+        TFont font = font_;
+        if (!readFontProperty(font, name, value))
+            return false;
+        SetFont(font);
+    } else
+        return TComponent::ReadProperty(name, value, reader);
+    return true;
+}
+
+TLabel::TLabel(TComponent* Owner) : TControl(Owner, fw::WidgetKind::Label) {}
+
+void TLabel::SetAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    AdjustBounds();
+}
+
+void TLabel::Loaded()
+{
+    TControl::Loaded();
+    AdjustBounds();
+}
+
+void TLabel::AdjustBounds()
+{
+    if (!autoSize_ || Loading() || !Handle())
+        return;
+    TSize extent = fw::CurrentBackend().TextExtent(Font(), Caption());
+    SetBounds(Left(), Top(), extent.Width, extent.Height);
+}
+
+bool TLabel::ReadProperty(const std::string& name, const fw::PropertyValue& value, fw::DescriptionReader& reader)
+{
+    if (name == "AutoSize")
+        SetAutoSize(value.AsBool());
+    else
+        return TControl::ReadProperty(name, value, reader);
+    return true;
+}
+
+TButton::TButton(TComponent* Owner) : TControl(Owner, fw::WidgetKind::Button) {}
+
+void TButton::SetTabOrder(int order)
+{
+    tabOrder_ = order;
+    if (Handle())
+        fw::CurrentBackend().SetTabOrder(Handle(), order);
+}
+
+void TButton::Click()
+{
+    fw::DispatchEvent(OnClick, this);
+}
+
+bool TButton::ReadProperty(const std::string& name, const fw::PropertyValue& value, fw::DescriptionReader& reader)
+{
+    if (name == "TabOrder")
+        SetTabOrder(value.AsInt(0, SHRT_MAX));
+    else if (name == "OnClick")
+        OnClick = reader.Handler(value);
+    else
+        return TControl::ReadProperty(name, value, reader);
+    return true;
+}
+
+TBevel::TBevel(TComponent* Owner) : TControl(Owner, fw::WidgetKind::Bevel) {}
+
+bool TBevel::ReadProperty(const std::string& name, const fw::PropertyValue& value, fw::DescriptionReader& reader)
+{
+    if (name == "Shape") {
+        const std::string& shape = value.AsIdentifier();
+        if (shape == "bsBox")
+            shape_ = TBevelShape::Box;
+        else if (shape == "bsFrame")
+            shape_ = TBevelShape::Frame;
+        else
+            value.Reject("unknown bevel shape");
+    } else if (name == "Style") {
+        const std::string& style = value.AsIdentifier();
+        if (style == "bsLowered")
+            style_ = TBevelStyle::Lowered;
+        else if (style == "bsRaised")
+            style_ = TBevelStyle::Raised;
+        else
+            value.Reject("unknown bevel style");
+    } else
+        return TControl::ReadProperty(name, value, reader);
+    return true;
+}

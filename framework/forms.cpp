@@ -1,0 +1,84 @@
+#include "framework/forms.h"
+
+#include "framework/application.h"
+#include "framework/class_registry.h"
+#include "framework/resources.h"
+#include "framework/sysutils.h"
+
+TForm::TForm(TComponent* Owner) : TControl(Owner, fw::WidgetKind::Form)
+{
+    CreateHandle(0);
+}
+
+TForm::~TForm()
+{
+    // The widgets of the components go before the window that holds them.
+    DestroyComponents();
+}
+
+void TForm::Show()
+{
+    fw::CurrentBackend().ShowWindow(Handle());
+}
+
+void TForm::Close()
+{
+    if (Application && Application->MainForm() == this)
+        Application->Terminate();
+}
+
+bool TForm::ReadProperty(const std::string& name, const fw::PropertyValue& value, fw::DescriptionReader& reader)
+{
+    if (name == "PixelsPerInch")
+        pixelsPerInch_ = value.AsInt(1, 10000);
+    else if (name == "TextHeight")
+        textHeight_ = value.AsInt(0, 10000);
+    else if (name == "OldCreateOrder")
+        oldCreateOrder_ = value.AsBool();
+    else
+        return TControl::ReadProperty(name, value, reader);
+    return true;
+}
+
+void TForm::ReadDescription(const fw::PublishedMembers& members)
+{
+    std::optional<std::string_view> text = fw::FindResource(members.className);
+    if (!text)
+        throw EResNotFound(AnsiString("Resource " + members.className + " not found"));
+
+    fw::ObjectNode root = fw::ParseDescription(*text);
+    if (root.className != members.className)
+        fw::DescriptionFault(root.line, "the description is of another class", root.className);
+    fw::DescriptionReader reader(members);
+    BeginLoading();
+    SetName(root.name);
+    for (const fw::PropertyNode& property : root.properties)
+        if (!ReadProperty(property.name, property.value, reader))
+            fw::DescriptionFault(property.value.line, "unknown property", property.name);
+    for (const fw::ObjectNode& child : root.children)
+        ReadComponent(child, reader);
+    for (int i = 0; i < ComponentCount(); ++i)
+        Components(i)->Loaded();
+    Loaded();
+}
+
+void TForm::ReadComponent(const fw::ObjectNode& node, fw::DescriptionReader& reader)
+{
+    if (!node.children.empty())
+        fw::DescriptionFault(node.children.front().line, node.name + " cannot hold components",
+                             node.children.front().name);
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (Components(i)->Name() == node.name)
+            fw::DescriptionFault(node.line, "duplicate component name", node.name);
+    TComponent* component = fw::CreateComponent(node.className, this);
+    if (!component)
+        fw::DescriptionFault(node.line, "unknown class", node.className);
+    component->BeginLoading();
+    component->SetName(node.name);
+    reader.BindField(node, component);
+    if (auto* control = dynamic_cast<TControl*>(component))
+        control->SetParent(this);
+    for (const fw::PropertyNode& property : node.properties)
+        if (!component->ReadProperty(property.name, property.value, reader))
+            fw::DescriptionFault(property.value.line, "unknown property", property.name);
+}

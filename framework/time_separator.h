@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace fw {
+
+// Held once for the whole program; NUL means no separator at all.
+extern char TimeSeparator;
+
+// The rule for whatever text the platform gives (in code page 950):
+// one byte is the separator, an empty text means none, anything else and
+// no regional data at all give ':'.
+char SeparatorFromText(std::optional<std::string_view> regional);
+
+// Reads the separator afresh from the backend; the backend calls it again
+// whenever the platform announces a change of regional settings.
+void ReadRegionalSettings();
+
+}

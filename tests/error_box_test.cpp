@@ -1,0 +1,61 @@
+#include "headless_fixture.h"
+
+namespace {
+
+TEST(ApplicationTitle, FromTheExecutableName)
+{
+    struct Case {
+        const char* path;
+        const char* title;
+    };
+    for (Case c : {Case{"TIMER.EXE", "Timer"}, Case{"timer.exe", "timer"}, Case{"MY.TIMER.EXE", "My"},
+                   Case{"/usr/bin/COUNTER", "Counter"}, Case{"/opt/x/Counter", "Counter"}, Case{"c", "c"},
+                   Case{"C", "C"}, Case{"/a.b/Timer", "Timer"}, Case{".hidden", ""}})
+        EXPECT_EQ(fw::ApplicationTitle(c.path).bytes(), c.title) << c.path;
+}
+
+TEST(ErrorBoxText, AppendsAPeriodAfterCharactersAboveIt)
+{
+    struct Case {
+        std::string message;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"Failed", "Failed."},
+        {"Error 42", "Error 42."},
+        {"Done.", "Done."},
+        {"Stop!", "Stop!"},
+        {"(see above)", "(see above)"},
+        {"a,", "a,"},
+        {"trailing ", "trailing "},
+        {"Why?", "Why?."},
+        {"Path:", "Path:."},
+        {"a/", "a/."},
+        {"\xB5\x4C", "\xB5\x4C."},                  // 無, whose trail byte is below '.'
+        {"ok\xA1\x43", "ok\xA1\x43."},              // a full-width comma ends in 0x43
+        {"\xA4\x40", "\xA4\x40."},                  // 一: trail byte '@'
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fw::ErrorBoxText(AnsiString(c.message)).bytes(), c.text) << c.message;
+}
+
+TEST_F(FormTest, ExceptionInAHandlerShowsOneBoxAndTheFormGoesOn)
+{
+    Application->SetTitleFromExecutable("/usr/bin/counter");
+    form->Button1->OnClick = [](TObject*) { throw Exception("Broken"); };
+    Click(form->Button1);
+    ASSERT_EQ(backend.ErrorBoxes().size(), 1u);
+    EXPECT_EQ(backend.ErrorBoxes()[0].text.bytes(), "Broken.");
+    EXPECT_EQ(backend.ErrorBoxes()[0].caption.bytes(), "counter");
+
+    form->Button1->OnClick = [](TObject*) { throw EAbort("quiet"); };
+    Click(form->Button1);
+    EXPECT_EQ(backend.ErrorBoxes().size(), 1u);
+
+    Click(form->Button2);
+    backend.Advance(1000);
+    EXPECT_EQ(Utf8(form->Label1->Caption()), "00:00:01");
+}
+
+}

@@ -1,0 +1,208 @@
+#include "headless_fixture.h"
+
+#include "framework/sysutils.h"
+
+namespace {
+
+const std::string NotShown = "無法顯示    ";
+
+struct ModeCase {
+    int button;
+    unsigned interval;
+    const char* reset;
+    std::string start;
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os)
+{
+    *os << "Button" << c.button + 1;
+}
+
+class ModeStart : public FormTest, public ::testing::WithParamInterface<ModeCase> {
+protected:
+    TButton* ButtonFor(int n) { return std::array{form->Button1, form->Button2, form->Button3, form->Button4}[n]; }
+};
+
+TEST_P(ModeStart, ResetsTheReadingsAndStartsTheTimer)
+{
+    const ModeCase& c = GetParam();
+    backend.SetClock({2026, 5, 5, 8, 0, 0, 0});
+    Click(ButtonFor(c.button));
+    EXPECT_EQ(Utf8(form->Label1->Caption()), c.reset);
+    EXPECT_EQ(Utf8(form->Label4->Caption()), c.reset);
+    EXPECT_EQ(Utf8(form->Label2->Caption()), c.start);
+    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_EQ(form->Timer1->Interval(), c.interval);
+    EXPECT_EQ(backend.RunningTimers(), 1u);
+    EXPECT_EQ(TForm1Access::Mode(*form), c.button);
+    EXPECT_EQ(TForm1Access::StartTime(*form).Val, CurrentTime().Val);
+
+    // Nothing moves until one full period has passed.
+    backend.Advance(c.interval - 1);
+    EXPECT_EQ(Utf8(form->Label1->Caption()), c.reset);
+    backend.Advance(1);
+    EXPECT_NE(Utf8(form->Label1->Caption()), c.reset);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ModeStart,
+                         ::testing::Values(ModeCase{0, 60000, "00:00", "00:00"},
+                                           ModeCase{1, 1000, "00:00:00", "00:00:00"},
+                                           ModeCase{2, 100, "00:00:00:0", NotShown},
+                                           ModeCase{3, 10, "00:00:00:0", NotShown}));
+
+TEST_F(FormTest, IdleFormShowsTheDesignCaptions)
+{
+    EXPECT_EQ(Utf8(form->Label1->Caption()), "use Function");
+    EXPECT_EQ(Utf8(form->Label2->Caption()), "use TDateTime");
+    EXPECT_EQ(Utf8(form->Label4->Caption()), "綜合上兩優點方法" + std::string(13, ' '));
+    EXPECT_EQ(backend.RunningTimers(), 0u);
+    backend.Advance(120'000);
+    EXPECT_EQ(Utf8(form->Label1->Caption()), "use Function");
+}
+
+TEST_F(FormTest, FirstTicks)
+{
+    Click(form->Button2);
+    backend.Advance(1000);
+    EXPECT_EQ(Utf8(form->Label1->Caption()), "00:00:01");
+    EXPECT_EQ(Utf8(form->Label2->Caption()), "00:00:01");
+    EXPECT_EQ(Utf8(form->Label4->Caption()), "00:00:01");
+
+    Click(form->Button3);
+    backend.Advance(100);
+    EXPECT_EQ(Utf8(form->Label1->Caption()), "00:00:00:1");
+    EXPECT_EQ(Utf8(form->Label2->Caption()), NotShown);
+    EXPECT_EQ(Utf8(form->Label4->Caption()), "00:00:00:1");
+
+    Click(form->Button1);
+    backend.Advance(60000);
+    EXPECT_EQ(Utf8(form->Label1->Caption()), "00:01");
+    EXPECT_EQ(Utf8(form->Label2->Caption()), "00:01");
+    EXPECT_EQ(Utf8(form->Label4->Caption()), "00:01");
+}
+
+TEST_F(FormTest, HundredthsKeepTheirOwnSubSecondDigits)
+{
+    Click(form->Button4);
+    backend.Advance(70);
+    EXPECT_EQ(Utf8(form->Label1->Caption()), "00:00:00: 7");
+    EXPECT_EQ(Utf8(form->Label4->Caption()), "00:00:00:7");
+    backend.Advance(930);
+    EXPECT_EQ(Utf8(form->Label1->Caption()), "00:00:01: 0");
+    EXPECT_EQ(Utf8(form->Label4->Caption()), "00:00:01:0");
+    EXPECT_EQ(Utf8(form->Label2->Caption()), NotShown);
+}
+
+TEST_F(FormTest, PressingTheRunningModeAgainRestartsIt)
+{
+    Click(form->Button2);
+    backend.Advance(5500);
+    EXPECT_EQ(Utf8(form->Label1->Caption()), "00:00:05");
+    Click(form->Button2);
+    EXPECT_EQ(TForm1Access::FuncCount(*form), 0);
+    EXPECT_EQ(TForm1Access::MixCount(*form), 0);
+    EXPECT_EQ(TForm1Access::StartTime(*form).Val, CurrentTime().Val);
+    EXPECT_EQ(Utf8(form->Label1->Caption()), "00:00:00");
+    backend.Advance(999);
+    EXPECT_EQ(Utf8(form->Label1->Caption()), "00:00:00");
+    backend.Advance(1);
+    EXPECT_EQ(Utf8(form->Label1->Caption()), "00:00:01");
+    EXPECT_EQ(Utf8(form->Label2->Caption()), "00:00:01");
+    EXPECT_EQ(backend.RunningTimers(), 1u);
+}
+
+TEST_F(FormTest, SwitchingFromTenthsToSecondsShowsTheClockAgain)
+{
+    Click(form->Button3);
+    backend.Advance(2000);
+    EXPECT_EQ(Utf8(form->Label2->Caption()), NotShown);
+    Click(form->Button2);
+    EXPECT_EQ(Utf8(form->Label2->Caption()), "00:00:00");
+    backend.Advance(3000);
+    EXPECT_EQ(Utf8(form->Label2->Caption()), "00:00:03");
+}
+
+TEST_F(FormTest, ClockSetBackShowsTheDistanceFromTheStart)
+{
+    Click(form->Button2);
+    backend.Advance(10'000);
+    backend.JumpClock(-90 * 60 * 1000);
+    backend.Advance(1000);
+    // 11 s after the start by the ticks; 89:49 before it by the clock.
+    EXPECT_EQ(Utf8(form->Label1->Caption()), "00:00:11");
+    EXPECT_EQ(Utf8(form->Label2->Caption()), "01:29:49");
+    EXPECT_EQ(Utf8(form->Label4->Caption()), "01:29:49");
+}
+
+TEST_F(FormTest, MergedLateTicksMakeTheTickReadingLag)
+{
+    Click(form->Button4);
+    backend.Advance(500);
+    backend.Stall(1000);  // a busy loop: a hundred ticks become one
+    backend.Advance(500);
+    EXPECT_EQ(Utf8(form->Label1->Caption()), "00:00:01: 1");
+    EXPECT_EQ(Utf8(form->Label4->Caption()), "00:00:02:1");
+}
+
+TEST_F(FormTest, NoTimerLeft)
+{
+    Click(form->Button2);
+    backend.Advance(3000);
+    backend.SetNoTimerLeft(true);
+    backend.SetClock({2026, 7, 1, 9, 0, 0, 0});
+    Click(form->Button3);
+
+    ASSERT_EQ(backend.ErrorBoxes().size(), 1u);
+    EXPECT_EQ(backend.ErrorBoxes()[0].text.bytes(), "Not enough timers available.");
+    EXPECT_EQ(Utf8(form->Label1->Caption()), "00:00:00:0");
+    EXPECT_EQ(Utf8(form->Label2->Caption()), NotShown);
+    EXPECT_EQ(TForm1Access::StartTime(*form).Val, CurrentTime().Val);
+    EXPECT_EQ(TForm1Access::Mode(*form), TForm1::Seconds);
+    EXPECT_EQ(form->Timer1->Interval(), 1000u);
+    EXPECT_EQ(backend.RunningTimers(), 0u);
+
+    backend.SetNoTimerLeft(false);
+    Click(form->Button3);
+    EXPECT_EQ(TForm1Access::Mode(*form), TForm1::Tenths);
+    backend.Advance(100);
+    EXPECT_EQ(Utf8(form->Label1->Caption()), "00:00:00:1");
+}
+
+TEST_F(FormTest, ExceptionInATickDoesNotStopTheTimer)
+{
+    Click(form->Button2);
+    backend.ForceClockFields(fw::LocalTime{2026, 1, 1, 25, 0, 0, 0});
+    backend.Advance(2000);
+    ASSERT_EQ(backend.ErrorBoxes().size(), 2u);
+    EXPECT_EQ(backend.ErrorBoxes()[1].text.bytes(), "Invalid argument to time encode.");
+    // The handler stopped at the clock: the tick reading never advanced.
+    EXPECT_EQ(Utf8(form->Label1->Caption()), "00:00:00");
+    backend.ForceClockFields(std::nullopt);
+    backend.Advance(1000);
+    EXPECT_EQ(Utf8(form->Label1->Caption()), "00:00:01");
+    EXPECT_EQ(Utf8(form->Label2->Caption()), "00:00:03");
+    EXPECT_EQ(backend.ErrorBoxes().size(), 2u);
+}
+
+TEST_F(FormTest, CountersWrapAtTheirLimit)
+{
+    Click(form->Button4);
+    TForm1Access::FuncCount(*form) = INT32_MAX;
+    TForm1Access::MixCount(*form) = INT32_MAX;
+    backend.Advance(10);
+    EXPECT_EQ(TForm1Access::FuncCount(*form), INT32_MIN);
+    EXPECT_EQ(Utf8(form->Label1->Caption()), "-5965:-13:-56:-48");
+    EXPECT_EQ(Utf8(form->Label4->Caption()), "00:00:00:-48");
+}
+
+TEST_F(FormTest, RepeatedCaptionIsNotSentAgain)
+{
+    Click(form->Button1);
+    int changes = backend.WidgetOf(form->Label2->Handle()).textChanges;
+    backend.Advance(60000);
+    backend.Advance(1);
+    form->Label2->SetCaption(form->Label2->Caption());
+    EXPECT_EQ(backend.WidgetOf(form->Label2->Handle()).textChanges, changes + 1);
+}
+
+}
