@@ -1,0 +1,24 @@
+# Debian 12 packages the project needs, and a helper that installs the ones
+# that are missing (through sudo when not run as root).
+
+BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins fonts-wqy-microhei fonts-dejavu-core"
+TEST_PACKAGES="$BUILD_PACKAGES libgtest-dev libgmock-dev libbenchmark-dev locales xvfb xauth x11-utils
+  imagemagick desktop-file-utils appstream"
+
+install_packages() {
+    missing=""
+    for package in "$@"; do
+        status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+        [ "$status" = "install ok installed" ] || missing="$missing $package"
+    done
+    [ -z "$missing" ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        sudo=""
+    else
+        sudo="sudo"
+    fi
+    echo "Installing:$missing"
+    $sudo apt-get update
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $missing
+}
