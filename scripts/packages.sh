@@ -1,7 +1,7 @@
 # Debian 12 packages the project needs, and a helper that installs the ones
 # that are missing (through sudo when not run as root).
 
-BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins fonts-wqy-microhei fonts-dejavu-core"
+BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins fonts-wqy-microhei fonts-liberation2"
 TEST_PACKAGES="$BUILD_PACKAGES libgtest-dev libgmock-dev libbenchmark-dev locales xvfb xauth x11-utils
   imagemagick desktop-file-utils appstream"
 

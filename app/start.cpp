@@ -1,0 +1,52 @@
+#include "app/start.h"
+
+#include "backends/qt/qt_runtime.h"
+#include "counter/counter.h"
+#include "framework/application.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+std::string executablePath(const char* argv0)
+{
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string(argv0 ? argv0 : "") : path.string();
+}
+
+}
+
+int RunApplication(int argc, char** argv)
+{
+    std::unique_ptr<fw::Backend> backend;
+    try {
+        backend = fw::qt::CreateBackend(argc, argv);
+    } catch (const Exception& error) {
+        std::fprintf(stderr, "counter: %s\n", error.Message().ToUtf8().c_str());
+        return 1;
+    }
+    fw::InitRuntime(*backend);
+    Application->SetTitleFromExecutable(executablePath(argc > 0 ? argv[0] : nullptr));
+
+    // A start-up failure is shown like any other error, and reported in the
+    // exit status.
+    int status = 0;
+    try {
+        Application->Initialize();
+        Application->CreateForm(Form1);
+        Application->Run();
+    } catch (const Exception& error) {
+        Application->ShowException(error);
+        status = 1;
+    } catch (...) {
+        Application->ShowException(Exception(AnsiString()));
+        status = 1;
+    }
+    Application->DestroyForms();
+    Form1 = nullptr;
+    fw::ShutdownRuntime();
+    return status;
+}

@@ -1,0 +1,56 @@
+#include "backends/qt/conversions.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace fw::qt {
+
+QString ToQString(const AnsiString& text)
+{
+    if (text.IsAscii())
+        return QString::fromLatin1(text.bytes().data(), text.Length());
+    return QString::fromStdString(text.ToUtf8());
+}
+
+AnsiString FromQString(const QString& text)
+{
+    try {
+        return AnsiString::FromUtf8(text.toStdString());
+    } catch (...) {
+        return AnsiString(text.toLatin1().toStdString());
+    }
+}
+
+QColor ToQColor(TColor color)
+{
+    if ((color & SystemColorFlag) == 0)
+        return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                      static_cast<int>((color >> 16) & 0xFF));
+    QPalette palette = QApplication::palette();
+    switch (color) {
+    case clBtnFace: return palette.color(QPalette::Button);
+    case clWindowText: return palette.color(QPalette::WindowText);
+    case clBtnShadow: return palette.color(QPalette::Dark);
+    case clBtnHighlight: return palette.color(QPalette::Light);
+    default: return palette.color(QPalette::Window);
+    }
+}
+
+QFont ToQFont(const TFont& font)
+{
+    // Liberation Sans keeps the designed widths closest; the set-up installs it.
+    QFont qfont;
+    qfont.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
+    qfont.setStyleHint(QFont::SansSerif);
+    // A negative height is the character height; a positive one includes
+    // the internal leading, roughly a fifth more.
+    int pixels = font.Height < 0 ? -font.Height : font.Height * 5 / 6;
+    qfont.setPixelSize(pixels > 0 ? pixels : 1);
+    qfont.setBold(font.Bold);
+    qfont.setItalic(font.Italic);
+    qfont.setUnderline(font.Underline);
+    qfont.setStrikeOut(font.StrikeOut);
+    return qfont;
+}
+
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/ansi_string.h"
+#include "framework/graphics.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+namespace fw::qt {
+
+QString ToQString(const AnsiString& text);
+AnsiString FromQString(const QString& text);
+// The desktop palette for the system colours; 0x00BBGGRR otherwise.
+QColor ToQColor(TColor color);
+// The designer's faces do not exist here: any of them becomes the desktop's
+// sans face at the same pixel height, CJK text falling back by fontconfig.
+QFont ToQFont(const TFont& font);
+
+}

@@ -1,0 +1,236 @@
+#include "backends/qt/qt_backend.h"
+
+#include "backends/posix/posix_clock.h"
+#include "backends/posix/posix_locale.h"
+#include "backends/qt/conversions.h"
+#include "backends/qt/display.h"
+#include "backends/qt/form_window.h"
+#include "backends/qt/widgets.h"
+#include "framework/sysutils.h"
+#include "framework/time_separator.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QTimerEvent>
+#include <algorithm>
+
+namespace fw::qt {
+
+QtBackend::QtBackend(int& argc, char** argv)
+{
+    std::string problem = DisplayProblem();
+    if (!problem.empty())
+        throw Exception(AnsiString(problem));
+    app_ = std::make_unique<QApplication>(argc, argv);
+    app_->setQuitOnLastWindowClosed(false);
+    app_->installEventFilter(this);
+}
+
+QtBackend::~QtBackend()
+{
+    for (auto& [handle, entry] : widgets_)
+        if (entry.kind == WidgetKind::Form)
+            delete entry.widget;
+    widgets_.clear();
+}
+
+LocalTime QtBackend::ReadLocalTime()
+{
+    return posix::ReadLocalClock();
+}
+
+std::optional<std::string> QtBackend::TimeSeparatorText()
+{
+    return posix::CurrentTimeSeparator();
+}
+
+Handle QtBackend::StartTimer(unsigned intervalMs, TimerEvents& events)
+{
+    int id = startTimer(static_cast<int>(std::min(intervalMs, 0x7FFFFFFFu)), Qt::PreciseTimer);
+    if (id == 0)
+        return 0;
+    timers_[id] = &events;
+    return static_cast<Handle>(id);
+}
+
+void QtBackend::StopTimer(Handle timer)
+{
+    if (timers_.erase(static_cast<int>(timer)))
+        killTimer(static_cast<int>(timer));
+}
+
+void QtBackend::timerEvent(QTimerEvent* event)
+{
+    auto found = timers_.find(event->timerId());
+    if (found != timers_.end())
+        found->second->BackendTick();
+}
+
+bool QtBackend::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == app_.get() && event->type() == QEvent::LocaleChange)
+        ReadRegionalSettings();
+    return QObject::eventFilter(watched, event);
+}
+
+Handle QtBackend::CreateWidget(WidgetKind kind, Handle parent, WidgetEvents& events)
+{
+    FormWindow* window = nullptr;
+    QWidget* widget = nullptr;
+    if (kind == WidgetKind::Form) {
+        window = new FormWindow(events);
+        widget = window;
+    } else {
+        const Entry& owner = widgets_.at(parent);
+        window = owner.window;
+        QWidget* client = window->Client();
+        switch (kind) {
+        case WidgetKind::Label: widget = new LabelWidget(client); break;
+        case WidgetKind::Button: widget = new ButtonWidget(client, events); break;
+        case WidgetKind::Bevel: widget = new BevelWidget(client); break;
+        case WidgetKind::Form: break;
+        }
+        widget->show();
+    }
+    Handle handle = nextWidget_++;
+    widgets_[handle] = {kind, widget, window};
+    return handle;
+}
+
+void QtBackend::DestroyWidget(Handle handle)
+{
+    auto found = widgets_.find(handle);
+    if (found == widgets_.end())
+        return;
+    delete found->second.widget;
+    widgets_.erase(found);
+}
+
+void QtBackend::SetBounds(Handle handle, const TRect& bounds)
+{
+    Entry& entry = widgets_.at(handle);
+    if (entry.kind == WidgetKind::Form) {
+        entry.window->SetOuterBounds(bounds);
+        return;
+    }
+    QRect geometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    entry.widget->setGeometry(geometry);
+    entry.window->ChildMoved(geometry);
+}
+
+void QtBackend::SetText(Handle handle, const AnsiString& text)
+{
+    Entry& entry = widgets_.at(handle);
+    QString qtext = ToQString(text);
+    switch (entry.kind) {
+    case WidgetKind::Form: entry.widget->setWindowTitle(qtext); break;
+    case WidgetKind::Label: static_cast<LabelWidget*>(entry.widget)->setText(qtext); break;
+    case WidgetKind::Button: static_cast<ButtonWidget*>(entry.widget)->setText(qtext); break;
+    case WidgetKind::Bevel: break;
+    }
+}
+
+const QFont& QtBackend::CachedFont(const TFont& font)
+{
+    for (const auto& [key, qfont] : fonts_)
+        if (key == font)
+            return qfont;
+    fonts_.emplace_back(font, ToQFont(font));
+    return fonts_.back().second;
+}
+
+void QtBackend::SetFont(Handle handle, const TFont& font)
+{
+    Entry& entry = widgets_.at(handle);
+    QWidget* target = entry.kind == WidgetKind::Form ? entry.window->Client() : entry.widget;
+    target->setFont(CachedFont(font));
+    QPalette palette = target->palette();
+    QColor color = ToQColor(font.Color);
+    palette.setColor(QPalette::WindowText, color);
+    if (entry.kind == WidgetKind::Button)
+        palette.setColor(QPalette::ButtonText, color);
+    target->setPalette(palette);
+}
+
+void QtBackend::SetColor(Handle handle, TColor color)
+{
+    Entry& entry = widgets_.at(handle);
+    if (entry.kind == WidgetKind::Form) {
+        entry.window->SetFaceColor(ToQColor(color));
+    } else if (entry.kind == WidgetKind::Label) {
+        QPalette palette = entry.widget->palette();
+        palette.setColor(QPalette::Window, ToQColor(color));
+        entry.widget->setPalette(palette);
+    }
+}
+
+void QtBackend::SetTabOrder(Handle handle, int order)
+{
+    widgets_.at(handle).tabOrder = order;
+}
+
+TSize QtBackend::TextExtent(const TFont& font, const AnsiString& text)
+{
+    QFontMetrics metrics(CachedFont(font));
+    return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+}
+
+void QtBackend::ShowWindow(Handle form)
+{
+    Entry& window = widgets_.at(form);
+    std::vector<Entry*> stops;
+    for (auto& [handle, entry] : widgets_)
+        if (entry.window == window.window && entry.kind == WidgetKind::Button)
+            stops.push_back(&entry);
+    std::stable_sort(stops.begin(), stops.end(), [](const Entry* a, const Entry* b) { return a->tabOrder < b->tabOrder; });
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1]->widget, stops[i]->widget);
+    if (!stops.empty())
+        stops.front()->widget->setFocus(Qt::OtherFocusReason);
+    window.widget->show();
+}
+
+void QtBackend::RunLoop()
+{
+    app_->exec();
+}
+
+void QtBackend::QuitLoop()
+{
+    app_->quit();
+}
+
+void QtBackend::ErrorBox(const AnsiString& text, const AnsiString& caption)
+{
+    QWidget* parent = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, ToQString(caption), ToQString(text), QMessageBox::Ok, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void QtBackend::ReleaseMouseCapture()
+{
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+}
+
+QWidget* QtBackend::WidgetOf(Handle handle) const
+{
+    auto found = widgets_.find(handle);
+    return found == widgets_.end() ? nullptr : found->second.widget;
+}
+
+void QtBackend::SetWindowIcon(const QIcon& icon)
+{
+    app_->setWindowIcon(icon);
+}
+
+}
+
+#include "backends/qt/qt_runtime.h"
+
+std::unique_ptr<fw::Backend> fw::qt::CreateBackend(int& argc, char** argv)
+{
+    return std::make_unique<QtBackend>(argc, argv);
+}
