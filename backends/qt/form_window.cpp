@@ -12,6 +12,9 @@ constexpr int FrameHeight = 27;  // a 19-pixel caption and the borders
 FormWindow::FormWindow(WidgetEvents& events) : events_(events), client_(new QWidget)
 {
     setFrameShape(QFrame::NoFrame);
+    // Only the buttons are tab stops.
+    setFocusPolicy(Qt::NoFocus);
+    client_->setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     client_->setAutoFillBackground(true);
     setWidget(client_);

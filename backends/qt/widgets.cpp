@@ -26,7 +26,7 @@ ButtonWidget::ButtonWidget(QWidget* parent, WidgetEvents& events) : QPushButton(
 
 void ButtonWidget::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
         && !event->isAutoRepeat()) {
         click();
         return;

@@ -1,0 +1,97 @@
+// The real window on a real X server, read back from the screen.
+#include "backends/qt/conversions.h"
+#include "qt_fixture.h"
+
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+
+class WindowPixels : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        QTest::qWait(200);  // let the server finish drawing
+        QPoint origin = Widget(form->Button1)->parentWidget()->mapToGlobal(QPoint(0, 0));
+        shot = window->screen()->grabWindow(0, origin.x(), origin.y(), 259, 211).toImage();
+        ASSERT_FALSE(shot.isNull());
+        shot.save(QString::fromLocal8Bit(qgetenv("COUNTER_SHOT_DIR")) + "/window.png");
+    }
+
+    QRgb At(int x, int y) const { return shot.pixel(x, y); }
+
+    QImage shot;
+};
+
+TEST_F(WindowPixels, FramesAreLoweredOnePixelBoxes)
+{
+    QRgb shadow = fw::qt::ToQColor(clBtnShadow).rgb();
+    QRgb highlight = fw::qt::ToQColor(clBtnHighlight).rgb();
+    QRgb face = fw::qt::ToQColor(clBtnFace).rgb();
+    ASSERT_NE(shadow, highlight);
+    for (TBevel* bevel : {form->Bevel1, form->Bevel2, form->Bevel3}) {
+        int left = bevel->Left(), top = bevel->Top();
+        int right = left + bevel->Width() - 1, bottom = top + bevel->Height() - 1;
+        SCOPED_TRACE(bevel->Name());
+        EXPECT_EQ(At(left + 4, top), shadow);
+        EXPECT_EQ(At(left, top + 4), shadow);
+        EXPECT_EQ(At(left + 4, bottom), highlight);
+        EXPECT_EQ(At(right, top + 4), highlight);
+        EXPECT_EQ(At(left + 1, top + 1), face);  // no second line, no fill of its own
+        EXPECT_EQ(At(left + 4, bottom - 1), face);
+    }
+}
+
+TEST_F(WindowPixels, TitleIsNavy)
+{
+    int navy = 0;
+    const TLabel* title = form->Label3;
+    for (int y = title->Top(); y < title->Top() + title->Height(); ++y)
+        for (int x = title->Left(); x < title->Left() + title->Width(); ++x)
+            navy += At(x, y) == qRgb(0, 0, 0x80);
+    EXPECT_GT(navy, 40);
+}
+
+TEST_F(WindowPixels, ChineseCaptionsAreDrawnAsGlyphsNotBoxes)
+{
+    QFont font = LabelOf(form->Label4)->font();
+    auto render = [&font](const QString& text) {
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(5, 30, text);
+        return image;
+    };
+    QImage missing = render(QString(QChar(0x0378)));  // unassigned: drawn as a box
+    for (char32_t c : std::u32string_view(U"綜合上兩優點方法分秒無法顯示"))
+        EXPECT_NE(render(QString::fromUcs4(&c, 1)), missing) << static_cast<unsigned>(c);
+
+    int ink = 0;
+    const TLabel* label = form->Label4;
+    for (int y = label->Top(); y < label->Top() + label->Height(); ++y)
+        for (int x = label->Left(); x < label->Left() + label->Width(); ++x)
+            ink += qGray(At(x, y)) < 100;
+    EXPECT_GT(ink, 200);
+}
+
+TEST_F(WindowPixels, NoLabelReachesAButton)
+{
+    for (TLabel* label : {form->Label1, form->Label2, form->Label3, form->Label4})
+        for (TButton* button : {form->Button1, form->Button2, form->Button3, form->Button4}) {
+            QRect l(label->Left(), label->Top(), label->Width(), label->Height());
+            QRect b(button->Left(), button->Top(), button->Width(), button->Height());
+            EXPECT_FALSE(l.intersects(b)) << label->Name() << " " << button->Name();
+        }
+    // The button's own border, not a label's fill, at its left edge.
+    EXPECT_NE(At(176, 52), fw::qt::ToQColor(clBtnFace).rgb());
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    return RunQtTests(argc, argv);
+}
