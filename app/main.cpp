@@ -2,5 +2,8 @@
 
 int main(int argc, char** argv)
 {
-    return RunApplication(argc, argv);
+    std::unique_ptr<fw::Backend> desktop = StartDesktop(argc, argv);
+    if (!desktop)
+        return 1;
+    return RunApplication(*desktop, ExecutablePath(argv[0]));
 }

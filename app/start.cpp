@@ -8,31 +8,30 @@
 #include <filesystem>
 #include <system_error>
 
-namespace {
+std::unique_ptr<fw::Backend> StartDesktop(int& argc, char** argv)
+{
+    try {
+        return fw::qt::CreateBackend(argc, argv);
+    } catch (const Exception& error) {
+        std::fprintf(stderr, "counter: %s\n", error.Message().ToUtf8().c_str());
+        return nullptr;
+    }
+}
 
-std::string executablePath(const char* argv0)
+std::string ExecutablePath(const char* argv0)
 {
     std::error_code error;
     std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::string(argv0 ? argv0 : "") : path.string();
 }
 
-}
-
-int RunApplication(int argc, char** argv)
+int RunApplication(fw::Backend& backend, const std::string& executablePath)
 {
-    std::unique_ptr<fw::Backend> backend;
-    try {
-        backend = fw::qt::CreateBackend(argc, argv);
-    } catch (const Exception& error) {
-        std::fprintf(stderr, "counter: %s\n", error.Message().ToUtf8().c_str());
-        return 1;
-    }
-    fw::InitRuntime(*backend);
-    Application->SetTitleFromExecutable(executablePath(argc > 0 ? argv[0] : nullptr));
+    fw::InitRuntime(backend);
+    Application->Setup(executablePath);
 
-    // A start-up failure is shown like any other error, and reported in the
-    // exit status.
+    // The failure is shown like any other error, and reported in the exit
+    // status as well.
     int status = 0;
     try {
         Application->Initialize();

@@ -1,5 +1,18 @@
 #pragma once
 
-// Starts the runtime on the desktop, creates the main form, runs the message
-// loop until the main window closes; the process's exit status.
-int RunApplication(int argc, char** argv);
+#include "framework/backend.h"
+
+#include <memory>
+#include <string>
+
+// The desktop backend, or null after one line on stderr saying why there
+// is none (no display).
+std::unique_ptr<fw::Backend> StartDesktop(int& argc, char** argv);
+
+// The running executable's own path.
+std::string ExecutablePath(const char* argv0);
+
+// Creates the main form, runs the message loop until the main window
+// closes and returns the exit status: 0, or 1 when start-up failed (after
+// the failure has been shown in an error box).
+int RunApplication(fw::Backend& backend, const std::string& executablePath);

@@ -2,6 +2,7 @@
 
 #include "framework/backend.h"
 #include "framework/forms.h"
+#include "framework/resources.h"
 
 namespace {
 TApplication theApplication;
@@ -14,6 +15,13 @@ TApplication::TApplication() : TComponent(nullptr) {}
 void TApplication::SetTitleFromExecutable(std::string_view path)
 {
     title_ = fw::ApplicationTitle(path);
+}
+
+void TApplication::Setup(std::string_view executablePath)
+{
+    SetTitleFromExecutable(executablePath);
+    if (std::optional<std::string_view> icon = fw::FindResource("MAINICON"))
+        fw::CurrentBackend().SetApplicationIcon(*icon);
 }
 
 void TApplication::AddForm(TForm* form)

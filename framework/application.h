@@ -16,6 +16,9 @@ public:
     // ".", every character after the first in lower case.
     const AnsiString& Title() const { return title_; }
     void SetTitleFromExecutable(std::string_view path);
+    // What the platform does before the start routine: the title from the
+    // executable, the icon from the resource "MAINICON" when there is one.
+    void Setup(std::string_view executablePath);
 
     void Initialize() {}
     template <class F>
@@ -28,7 +31,11 @@ public:
     void HandleException(TObject* sender);
     void ShowException(const Exception& error);
 
-    void DestroyForms() { DestroyComponents(); }
+    void DestroyForms()
+    {
+        DestroyComponents();
+        mainForm_ = nullptr;
+    }
 
 private:
     void AddForm(TForm* form);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The one narrow interface between the components and what draws them,
 // keeps time and delivers ticks. Components call it; it answers through
@@ -71,6 +72,8 @@ public:
     // Modal over the program; ticks and repaints go on behind it.
     virtual void ErrorBox(const AnsiString& text, const AnsiString& caption) = 0;
     virtual void ReleaseMouseCapture() = 0;
+    // An image file's bytes; windows without an icon of their own show it.
+    virtual void SetApplicationIcon(std::string_view image) = 0;
 };
 
 // Installs the backend and reads the regional settings from it, as the

@@ -5,6 +5,7 @@
 #include "backends/qt/conversions.h"
 #include "backends/qt/display.h"
 #include "backends/qt/form_window.h"
+#include "backends/qt/quit_signals.h"
 #include "backends/qt/widgets.h"
 #include "framework/sysutils.h"
 #include "framework/time_separator.h"
@@ -12,6 +13,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QTimer>
 #include <QTimerEvent>
 #include <algorithm>
 
@@ -25,10 +28,12 @@ QtBackend::QtBackend(int& argc, char** argv)
     app_ = std::make_unique<QApplication>(argc, argv);
     app_->setQuitOnLastWindowClosed(false);
     app_->installEventFilter(this);
+    quitSignals_ = std::make_unique<QuitSignals>([this] { CloseAllWindows(); });
 }
 
 QtBackend::~QtBackend()
 {
+    quitSignals_.reset();
     for (auto& [handle, entry] : widgets_)
         if (entry.kind == WidgetKind::Form)
             delete entry.widget;
@@ -63,8 +68,11 @@ void QtBackend::StopTimer(Handle timer)
 void QtBackend::timerEvent(QTimerEvent* event)
 {
     auto found = timers_.find(event->timerId());
-    if (found != timers_.end())
-        found->second->BackendTick();
+    if (found == timers_.end())
+        return;
+    ++inTick_;
+    found->second->BackendTick();
+    --inTick_;
 }
 
 bool QtBackend::eventFilter(QObject* watched, QEvent* event)
@@ -201,7 +209,18 @@ void QtBackend::QuitLoop()
     app_->quit();
 }
 
+// Qt does not fire a timer again while its own event is still being handled,
+// so a box raised by a tick opens just after the tick returns: ticks then
+// go on behind it, and a failing one opens a further box on top.
 void QtBackend::ErrorBox(const AnsiString& text, const AnsiString& caption)
+{
+    if (inTick_ > 0)
+        QTimer::singleShot(0, this, [this, text, caption] { ShowErrorBox(text, caption); });
+    else
+        ShowErrorBox(text, caption);
+}
+
+void QtBackend::ShowErrorBox(const AnsiString& text, const AnsiString& caption)
 {
     QWidget* parent = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, ToQString(caption), ToQString(text), QMessageBox::Ok, parent);
@@ -221,9 +240,21 @@ QWidget* QtBackend::WidgetOf(Handle handle) const
     return found == widgets_.end() ? nullptr : found->second.widget;
 }
 
-void QtBackend::SetWindowIcon(const QIcon& icon)
+void QtBackend::SetApplicationIcon(std::string_view image)
 {
-    app_->setWindowIcon(icon);
+    QPixmap pixmap;
+    if (pixmap.loadFromData(reinterpret_cast<const uchar*>(image.data()), static_cast<uint>(image.size())))
+        app_->setWindowIcon(QIcon(pixmap));
+}
+
+void QtBackend::CloseAllWindows()
+{
+    std::vector<QWidget*> windows;
+    for (auto& [handle, entry] : widgets_)
+        if (entry.kind == WidgetKind::Form)
+            windows.push_back(entry.widget);
+    for (QWidget* window : windows)
+        window->close();
 }
 
 }

@@ -13,6 +13,7 @@ class QWidget;
 namespace fw::qt {
 
 class FormWindow;
+class QuitSignals;
 
 // Draws the components with Qt Widgets and delivers ticks from Qt's
 // precise timers, all on the GUI thread.
@@ -39,10 +40,11 @@ public:
     void QuitLoop() override;
     void ErrorBox(const AnsiString& text, const AnsiString& caption) override;
     void ReleaseMouseCapture() override;
+    void SetApplicationIcon(std::string_view image) override;
+    void CloseAllWindows();
 
     // For tests: the widget that stands for a handle.
     QWidget* WidgetOf(Handle handle) const;
-    void SetWindowIcon(const QIcon& icon);
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -57,12 +59,15 @@ private:
     };
 
     const QFont& CachedFont(const TFont& font);
+    void ShowErrorBox(const AnsiString& text, const AnsiString& caption);
 
     std::unique_ptr<QApplication> app_;
+    std::unique_ptr<QuitSignals> quitSignals_;
     std::unordered_map<Handle, Entry> widgets_;
     Handle nextWidget_ = 1;
     std::unordered_map<int, TimerEvents*> timers_;
     std::vector<std::pair<TFont, QFont>> fonts_;
+    int inTick_ = 0;
 };
 
 }

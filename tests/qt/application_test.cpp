@@ -1,0 +1,146 @@
+// Start-up and error reporting on Qt's offscreen platform, in process.
+#include "app/start.h"
+#include "framework/resources.h"
+#include "qt_fixture.h"
+
+#include <QMessageBox>
+#include <QSet>
+#include <QTimer>
+
+namespace {
+
+struct BoxSeen {
+    std::string text;
+    std::string caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Watches for modal error boxes, notes what each shows and lets `react`
+// decide when to press OK on the topmost (true to press).
+class BoxWatcher {
+public:
+    explicit BoxWatcher(std::function<bool(const std::vector<BoxSeen>&)> react) : react_(std::move(react))
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start();
+    }
+    const std::vector<BoxSeen>& Seen() const { return seen_; }
+
+private:
+    void Poll()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (!known_.contains(box)) {
+            known_.insert(box);
+            seen_.push_back({box->text().toStdString(), box->windowTitle().toStdString(), box->icon(),
+                             box->standardButtons()});
+        }
+        if (react_(seen_))
+            box->button(QMessageBox::Ok)->click();
+    }
+
+    std::function<bool(const std::vector<BoxSeen>&)> react_;
+    std::vector<BoxSeen> seen_;
+    QSet<QMessageBox*> known_;
+    QTimer timer_;
+};
+
+TEST_F(WindowTest, ExceptionInAButtonHandlerShowsOneBoxAndTheProgramGoesOn)
+{
+    form->Button1->OnClick = [](TObject*) { throw Exception("Clock broken"); };
+    BoxWatcher watcher([](const auto&) { return true; });
+    QTest::mouseClick(ButtonOf(form->Button1), Qt::LeftButton);
+    ASSERT_EQ(watcher.Seen().size(), 1u);
+    const BoxSeen& box = watcher.Seen()[0];
+    EXPECT_EQ(box.text, "Clock broken.");
+    EXPECT_EQ(box.caption, "counter");
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.buttons, QMessageBox::Ok);
+
+    QTest::mouseClick(ButtonOf(form->Button2), Qt::LeftButton);
+    EXPECT_EQ(Text(form->Label1), "00:00:00");
+}
+
+TEST_F(WindowTest, AbortShowsNothing)
+{
+    form->Button1->OnClick = [](TObject*) { throw EAbort("quiet"); };
+    BoxWatcher watcher([](const auto&) { return true; });
+    QTest::mouseClick(ButtonOf(form->Button1), Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_TRUE(watcher.Seen().empty());
+}
+
+TEST_F(WindowTest, TicksGoOnBehindABoxAndAFurtherBoxStacksOnTop)
+{
+    QTest::mouseClick(ButtonOf(form->Button4), Qt::LeftButton);
+    int ticks = 0;
+    form->Timer1->SetOnTimer([&ticks](TObject*) {
+        ++ticks;
+        if (ticks == 1)
+            throw Exception("first");
+        if (ticks == 6)
+            throw Exception("second");
+    });
+    int ticksWhenSecondSeen = 0;
+    BoxWatcher watcher([&](const std::vector<BoxSeen>& seen) {
+        if (seen.size() == 2 && ticksWhenSecondSeen == 0)
+            ticksWhenSecondSeen = ticks;
+        return seen.size() == 2;  // dismiss only once both are open
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.Seen().size() == 2 && !QApplication::activeModalWidget(); }, 5000));
+    EXPECT_EQ(watcher.Seen()[0].text, "first.");
+    EXPECT_EQ(watcher.Seen()[1].text, "second.");
+    EXPECT_GE(ticksWhenSecondSeen, 6);
+    int before = ticks;
+    QTest::qWait(100);
+    EXPECT_GT(ticks, before);
+}
+
+class StartUp : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        // The environment's runtime is restored for the tests that follow.
+        fw::InitRuntime(*QtEnvironment::backend);
+        Application->SetTitleFromExecutable("/usr/bin/counter");
+    }
+};
+
+TEST_F(StartUp, MissingDescriptionShowsTheErrorAndExitsWithStatus1)
+{
+    fw::ResourceOverride hidden("TFORM1", std::nullopt);
+    bool windowShown = false;
+    BoxWatcher watcher([&](const auto&) {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            windowShown |= widget->isVisible() && widget->windowTitle() == "Form1";
+        return true;
+    });
+    int status = RunApplication(*QtEnvironment::backend, "/opt/counter/COUNTER.BIN");
+    EXPECT_EQ(status, 1);
+    ASSERT_EQ(watcher.Seen().size(), 1u);
+    EXPECT_EQ(watcher.Seen()[0].text, "Resource TForm1 not found.");
+    EXPECT_EQ(watcher.Seen()[0].caption, "Counter");
+    EXPECT_FALSE(windowShown);
+    EXPECT_EQ(Form1, nullptr);
+}
+
+TEST_F(StartUp, ClosingTheMainWindowEndsTheLoopWithStatus0)
+{
+    QTimer::singleShot(100, [] {
+        ASSERT_NE(Form1, nullptr);
+        QtEnvironment::backend->WidgetOf(Form1->Handle())->close();
+    });
+    EXPECT_EQ(RunApplication(*QtEnvironment::backend, "/usr/bin/counter"), 0);
+    EXPECT_EQ(Form1, nullptr);
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    return RunQtTests(argc, argv);
+}

@@ -1,0 +1,133 @@
+// The installed program as a user's session sees it: started, signalled,
+// or started where there is no display.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Child {
+    pid_t pid = -1;
+    int stderrFd = -1;
+};
+
+// Starts the program with the environment changed as given ("NAME=value"
+// sets, "NAME" removes); its stderr is kept for reading.
+Child Start(const std::vector<std::string>& environment)
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return {};
+    pid_t pid = fork();
+    if (pid == 0) {
+        for (const std::string& change : environment) {
+            std::size_t equals = change.find('=');
+            if (equals == std::string::npos)
+                unsetenv(change.c_str());
+            else
+                setenv(change.substr(0, equals).c_str(), change.substr(equals + 1).c_str(), 1);
+        }
+        dup2(pipeFds[1], STDERR_FILENO);
+        close(pipeFds[0]);
+        execl(COUNTER_PROGRAM, "counter", nullptr);
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    return {pid, pipeFds[0]};
+}
+
+// The exit status, or -1 when the program did not exit by itself in time
+// (it is then killed), or 128+N when a signal N ended it.
+int Wait(pid_t pid, std::chrono::milliseconds limit)
+{
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::string ReadAll(int fd)
+{
+    std::string text;
+    char buffer[512];
+    ssize_t n;
+    while ((n = read(fd, buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<std::size_t>(n));
+    close(fd);
+    return text;
+}
+
+// True once the process catches `signal`, as /proc tells.
+bool Catches(pid_t pid, int signal, std::chrono::milliseconds limit)
+{
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+        char line[256];
+        unsigned long long caught = 0;
+        while (status && std::fgets(line, sizeof line, status))
+            if (std::sscanf(line, "SigCgt: %llx", &caught) == 1)
+                break;
+        if (status)
+            std::fclose(status);
+        if (caught & (1ULL << (signal - 1)))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+class EndingSignal : public ::testing::TestWithParam<int> {};
+
+TEST_P(EndingSignal, ClosesTheWindowAndExitsWith0)
+{
+    Child child = Start({"QT_QPA_PLATFORM=offscreen"});
+    ASSERT_GT(child.pid, 0);
+    ASSERT_TRUE(Catches(child.pid, GetParam(), std::chrono::seconds(20)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    kill(child.pid, GetParam());
+    EXPECT_EQ(Wait(child.pid, std::chrono::seconds(10)), 0);
+    close(child.stderrFd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, EndingSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+TEST(NoDisplay, SaysSoInOneLineAndExitsWith1)
+{
+    struct Case {
+        std::vector<std::string> environment;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}, "counter: no display: neither DISPLAY nor WAYLAND_DISPLAY is set\n"},
+        {{"QT_QPA_PLATFORM", "DISPLAY=:9876", "WAYLAND_DISPLAY"}, "counter: cannot open the display named by DISPLAY (:9876)\n"},
+        {{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY=no-such-socket"},
+         "counter: cannot open the display named by WAYLAND_DISPLAY (no-such-socket)\n"},
+    };
+    for (const Case& c : cases) {
+        Child child = Start(c.environment);
+        ASSERT_GT(child.pid, 0);
+        std::string said = ReadAll(child.stderrFd);
+        EXPECT_EQ(Wait(child.pid, std::chrono::seconds(10)), 1);
+        EXPECT_EQ(said, c.says);
+    }
+}
+
+}
