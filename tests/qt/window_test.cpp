@@ -34,6 +34,17 @@ TEST_F(WindowTest, WindowHasTheDesignedClientSize)
     EXPECT_TRUE(area->verticalScrollBar()->isVisible());
 }
 
+// Run once as it is and once with QT_SCALE_FACTOR=2: the whole window
+// scales and its image is drawn at the device's resolution.
+TEST_F(WindowTest, ScalesWithTheDisplay)
+{
+    qreal factor = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1.0;
+    EXPECT_DOUBLE_EQ(window->devicePixelRatioF(), factor);
+    QPixmap image = window->grab();
+    EXPECT_EQ(image.size(), QSize(259, 211) * factor);
+    EXPECT_EQ(image.devicePixelRatio(), factor);
+}
+
 TEST_F(WindowTest, MouseClickStartsEachMode)
 {
     struct Case {

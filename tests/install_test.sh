@@ -1,0 +1,20 @@
+#!/bin/sh
+# install_test.sh BUILD_DIR: installs into a scratch prefix and checks that
+# every desktop file is in place and passes the desktop's validators.
+set -eu
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+id=io.github.counterapp.Counter
+for file in bin/counter \
+    share/applications/$id.desktop \
+    share/metainfo/$id.metainfo.xml \
+    share/icons/hicolor/32x32/apps/$id.png \
+    share/icons/hicolor/48x48/apps/$id.png \
+    share/icons/hicolor/scalable/apps/$id.svg; do
+    [ -e "$prefix/$file" ] || { echo "missing: $file"; exit 1; }
+done
+desktop-file-validate "$prefix/share/applications/$id.desktop"
+appstreamcli validate --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml"
+echo "install ok"
