@@ -4,11 +4,10 @@
 #include "framework/forms.h"
 #include "framework/resources.h"
 
-namespace {
-TApplication theApplication;
-}
-
-TApplication* Application = &theApplication;
+// Never destroyed: a toolkit that ends the process with exit() (a display
+// that goes away) must not find the forms being torn down behind it. The
+// start routine frees the forms itself on every ordinary path.
+TApplication* Application = new TApplication;
 
 TApplication::TApplication() : TComponent(nullptr) {}
 

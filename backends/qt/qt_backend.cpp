@@ -17,14 +17,28 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <algorithm>
+#include <cstdio>
 
 namespace fw::qt {
+
+namespace {
+
+// The toolkit's own complaints, named as the program's on stderr.
+void reportMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    std::fprintf(stderr, "counter: %s\n", message.toLocal8Bit().constData());
+}
+
+}
 
 QtBackend::QtBackend(int& argc, char** argv)
 {
     std::string problem = DisplayProblem();
     if (!problem.empty())
         throw Exception(AnsiString(problem));
+    qInstallMessageHandler(reportMessage);
     app_ = std::make_unique<QApplication>(argc, argv);
     app_->setQuitOnLastWindowClosed(false);
     app_->installEventFilter(this);

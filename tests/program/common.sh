@@ -1,0 +1,43 @@
+# Helpers for the checks that run the real program on the X server named
+# by DISPLAY (the test command provides one). Sourced; PROGRAM is its path.
+set -eu
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+pids=""
+cleanup() {
+    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# start_program [COMMAND PREFIX...]: sets pid and window; stderr goes to
+# $work/stderr.
+start_program() {
+    "$@" "$PROGRAM" 2>"$work/stderr" &
+    pid=$!
+    pids="$pids $pid"
+    window=$(timeout 20 xdotool search --sync --name '^Form1$' | head -1) ||
+        fail "no window appeared"
+}
+
+click_hundredths() {
+    xdotool mousemove --window "$window" 212 124 click 1
+}
+
+resident_kib() {
+    awk '/VmRSS/ {print $2}' "/proc/$1/status"
+}
+
+# stop_program: SIGTERM, then the exit status must be 0.
+stop_program() {
+    kill -TERM "$pid"
+    status=0
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
+}

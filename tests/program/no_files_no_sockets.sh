@@ -1,0 +1,20 @@
+#!/bin/sh
+# no_files_no_sockets.sh PROGRAM: a run traced from start to SIGTERM opens
+# no file for writing and no socket but the display's.
+PROGRAM=$1
+. "$(dirname "$0")/common.sh"
+start_program strace -f -qq -e trace=openat,open,creat,socket,connect -o "$work/trace"
+click_hundredths
+sleep 2
+# The traced program is strace's child; end it and let strace finish.
+kill -TERM "$(pgrep -P "$pid" | head -1)"
+wait "$pid" || true
+written=$(grep -E 'open(at)?\(.*O_(WRONLY|RDWR|CREAT)' "$work/trace" | grep -v -e '= -1' -e '"/dev/' || true)
+[ -z "$written" ] || fail "files opened for writing: $written"
+display=${DISPLAY#:}
+display=${display%%.*}
+sockets=$(grep -E '^[0-9]+ +connect\(' "$work/trace" | grep -v -e "X11-unix/X$display\"" -e '= -1 ENOENT' || true)
+[ -z "$sockets" ] || fail "other connections: $sockets"
+grep -qE "connect\(.*X11-unix/X$display\"" "$work/trace" || fail "the display's connection was not seen"
+grep -E "connect\(" "$work/trace" | head -5
+echo "no files, no sockets ok"
