@@ -16,5 +16,4 @@ display=${display%%.*}
 sockets=$(grep -E '^[0-9]+ +connect\(' "$work/trace" | grep -v -e "X11-unix/X$display\"" -e '= -1 ENOENT' || true)
 [ -z "$sockets" ] || fail "other connections: $sockets"
 grep -qE "connect\(.*X11-unix/X$display\"" "$work/trace" || fail "the display's connection was not seen"
-grep -E "connect\(" "$work/trace" | head -5
 echo "no files, no sockets ok"
