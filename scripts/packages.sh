@@ -3,7 +3,7 @@
 
 BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins fonts-wqy-microhei fonts-liberation2"
 TEST_PACKAGES="$BUILD_PACKAGES libgtest-dev libgmock-dev libbenchmark-dev locales xvfb xauth x11-utils
-  imagemagick desktop-file-utils appstream clang libclang-rt-14-dev
+  locales-all imagemagick desktop-file-utils appstream clang libclang-rt-14-dev
   faketime tzdata util-linux xdotool strace valgrind"
 
 install_packages() {

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 
 namespace fw::qt {
@@ -38,6 +39,8 @@ QtBackend::QtBackend(int& argc, char** argv)
     std::string problem = DisplayProblem();
     if (!problem.empty())
         throw Exception(AnsiString(problem));
+    // The regional formats come from the user's locale settings.
+    std::setlocale(LC_ALL, "");
     qInstallMessageHandler(reportMessage);
     app_ = std::make_unique<QApplication>(argc, argv);
     app_->setQuitOnLastWindowClosed(false);
