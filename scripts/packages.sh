@@ -1,7 +1,7 @@
 # Debian 12 packages the project needs, and a helper that installs the ones
 # that are missing (through sudo when not run as root).
 
-BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins fonts-wqy-microhei fonts-liberation2"
+BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libxcb1-dev libxft-dev fonts-wqy-microhei fonts-liberation2"
 TEST_PACKAGES="$BUILD_PACKAGES libgtest-dev libgmock-dev libbenchmark-dev locales xvfb xauth x11-utils
   locales-all imagemagick desktop-file-utils appstream clang libclang-rt-14-dev
   faketime tzdata util-linux xdotool strace valgrind"

@@ -3,6 +3,7 @@
 # no file for writing and no socket but the display's.
 PROGRAM=$1
 . "$(dirname "$0")/common.sh"
+unset DBUS_SESSION_BUS_ADDRESS  # no accessibility bus here: only the display is expected
 start_program strace -f -qq -e trace=openat,open,creat,socket,connect -o "$work/trace"
 click_hundredths
 sleep 2
