@@ -50,7 +50,7 @@ TEST_F(FormTest, HundredthsForHoursAgreeWithTheRulesOnEveryTick)
     const std::string notShown = form->Label2->Caption().bytes();
     long long ticks = 0;
     long long elapsed = 0;
-    long residentAfterAMinute = 0;
+    [[maybe_unused]] long residentAfterAMinute = 0;
     while (elapsed < end) {
         // Every 997th tick comes a quarter of a second late, the missed ticks
         // merged into it; the next one is due one period after it.
