@@ -3,7 +3,11 @@
 # no file for writing and no socket but the display's.
 PROGRAM=$1
 . "$(dirname "$0")/common.sh"
-unset DBUS_SESSION_BUS_ADDRESS  # no accessibility bus here: only the display is expected
+# The toolkit asks the session bus whether accessibility is on; on a desktop
+# that is the one other connection. Here there is no bus, and none may be
+# started on the program's behalf (X11 autolaunch), so only the display is
+# expected.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 start_program strace -f -qq -e trace=openat,open,creat,socket,connect -o "$work/trace"
 click_hundredths
 sleep 2
