@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <algorithm>
+#include <cmath>
 #include <clocale>
 #include <cstdio>
 
@@ -45,6 +46,7 @@ QtBackend::QtBackend(int& argc, char** argv)
     app_ = std::make_unique<QApplication>(argc, argv);
     app_->setQuitOnLastWindowClosed(false);
     app_->installEventFilter(this);
+    LabelWidget::InstallAccessibility();
     quitSignals_ = std::make_unique<QuitSignals>([this] { CloseAllWindows(); });
 }
 
@@ -128,6 +130,8 @@ void QtBackend::DestroyWidget(Handle handle)
     auto found = widgets_.find(handle);
     if (found == widgets_.end())
         return;
+    if (found->second.widget == lastLabel_)
+        lastLabel_ = nullptr;
     delete found->second.widget;
     widgets_.erase(found);
 }
@@ -150,7 +154,10 @@ void QtBackend::SetText(Handle handle, const AnsiString& text)
     QString qtext = ToQString(text);
     switch (entry.kind) {
     case WidgetKind::Form: entry.widget->setWindowTitle(qtext); break;
-    case WidgetKind::Label: static_cast<LabelWidget*>(entry.widget)->setText(qtext); break;
+    case WidgetKind::Label:
+        lastLabel_ = static_cast<LabelWidget*>(entry.widget);
+        lastLabel_->SetText(qtext);
+        break;
     case WidgetKind::Button: static_cast<ButtonWidget*>(entry.widget)->setText(qtext); break;
     case WidgetKind::Bevel: break;
     }
@@ -169,7 +176,10 @@ void QtBackend::SetFont(Handle handle, const TFont& font)
 {
     Entry& entry = widgets_.at(handle);
     QWidget* target = entry.kind == WidgetKind::Form ? entry.window->Client() : entry.widget;
-    target->setFont(CachedFont(font));
+    if (entry.kind == WidgetKind::Label)
+        static_cast<LabelWidget*>(target)->SetFont(CachedFont(font));
+    else
+        target->setFont(CachedFont(font));
     QPalette palette = target->palette();
     QColor color = ToQColor(font.Color);
     palette.setColor(QPalette::WindowText, color);
@@ -195,10 +205,18 @@ void QtBackend::SetTabOrder(Handle handle, int order)
     widgets_.at(handle).tabOrder = order;
 }
 
+// A label asks for the size of the text it was just given: that text is
+// already laid out, so it is not shaped a second time.
 TSize QtBackend::TextExtent(const TFont& font, const AnsiString& text)
 {
-    QFontMetrics metrics(CachedFont(font));
-    return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+    const QFont& qfont = CachedFont(font);
+    QString qtext = ToQString(text);
+    if (lastLabel_ && lastLabel_->font() == qfont && lastLabel_->text() == qtext) {
+        QSize size = lastLabel_->TextSize();
+        return {size.width(), size.height()};
+    }
+    QFontMetricsF metrics(qfont);
+    return {static_cast<int>(std::ceil(metrics.horizontalAdvance(qtext))), QFontMetrics(qfont).height()};
 }
 
 void QtBackend::ShowWindow(Handle form)

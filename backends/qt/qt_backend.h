@@ -13,6 +13,7 @@ class QWidget;
 namespace fw::qt {
 
 class FormWindow;
+class LabelWidget;
 class QuitSignals;
 
 // Draws the components with Qt Widgets and delivers ticks from Qt's
@@ -68,6 +69,7 @@ private:
     std::unordered_map<int, TimerEvents*> timers_;
     std::vector<std::pair<TFont, QFont>> fonts_;
     int inTick_ = 0;
+    LabelWidget* lastLabel_ = nullptr;
 };
 
 }

@@ -3,15 +3,37 @@
 #include "framework/backend.h"
 
 #include <QFrame>
-#include <QLabel>
 #include <QPushButton>
+#include <QStaticText>
 
 namespace fw::qt {
 
 // One line of plain text that fills its own rectangle with its colour.
-class LabelWidget : public QLabel {
+// The text is laid out once per change and drawn from that layout, so a
+// repaint costs no shaping and a change no relayout of the form.
+class LabelWidget : public QWidget {
 public:
     explicit LabelWidget(QWidget* parent);
+
+    const QString& text() const { return text_; }
+    void SetText(const QString& text);
+    void SetFont(const QFont& font);
+    // The size of the current text, from its prepared layout.
+    QSize TextSize() const { return size_; }
+
+    // Reports labels to screen readers as static text named by their text.
+    static void InstallAccessibility();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Prepare();
+
+    QString text_;
+    QStaticText layout_;
+    QSize size_;
+    int lineHeight_ = 0;
 };
 
 // A push button that Space and Enter press alike; Escape does nothing.

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "backends/qt/qt_backend.h"
+#include "backends/qt/widgets.h"
 #include "counter/counter.h"
 #include "framework/application.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -47,7 +47,10 @@ protected:
     void TearDown() override { form.reset(); }
 
     static QWidget* Widget(const TControl* control) { return QtEnvironment::backend->WidgetOf(control->Handle()); }
-    static QLabel* LabelOf(const TLabel* label) { return static_cast<QLabel*>(Widget(label)); }
+    static fw::qt::LabelWidget* LabelOf(const TLabel* label)
+    {
+        return static_cast<fw::qt::LabelWidget*>(Widget(label));
+    }
     static QAbstractButton* ButtonOf(const TButton* button) { return static_cast<QAbstractButton*>(Widget(button)); }
     static std::string Text(const TLabel* label) { return LabelOf(label)->text().toStdString(); }
 

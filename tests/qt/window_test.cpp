@@ -1,6 +1,8 @@
 #include "qt_fixture.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
+#include <cmath>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -118,7 +120,8 @@ TEST_F(WindowTest, TicksUpdateTheReadingsWhileLabelsKeepLeftAndTop)
         EXPECT_LT(LabelOf(label)->width(), width);
         label->SetCaption("00:00:00:00:00");
         EXPECT_EQ(LabelOf(label)->geometry().topLeft(), topLeft);
-        EXPECT_EQ(LabelOf(label)->width(), LabelOf(label)->fontMetrics().horizontalAdvance("00:00:00:00:00"));
+        EXPECT_EQ(LabelOf(label)->width(),
+                  std::ceil(QFontMetricsF(LabelOf(label)->font()).horizontalAdvance("00:00:00:00:00")));
     }
     EXPECT_EQ(LabelOf(form->Label1)->geometry().topLeft(), QPoint(24, 104));
     EXPECT_EQ(LabelOf(form->Label2)->geometry().topLeft(), QPoint(24, 48));
@@ -155,8 +158,9 @@ TEST_F(WindowTest, LabelsUseTheirOwnFontsAtTheDesignedPixelHeight)
     EXPECT_TRUE(LabelOf(form->Label3)->font().bold());
     EXPECT_EQ(LabelOf(form->Label3)->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
     EXPECT_EQ(ButtonOf(form->Button1)->font().pixelSize(), 11);
-    EXPECT_TRUE(LabelOf(form->Label1)->autoFillBackground());
-    EXPECT_EQ(LabelOf(form->Label1)->textFormat(), Qt::PlainText);
+    // Captions are shown as they are, never read as markup.
+    form->Label1->SetCaption("<b>00</b>");
+    EXPECT_EQ(LabelOf(form->Label1)->width(), std::ceil(QFontMetricsF(LabelOf(form->Label1)->font()).horizontalAdvance("<b>00</b>")));
 }
 
 }
