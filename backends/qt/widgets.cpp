@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <cmath>
 #include <QPainter>
@@ -39,6 +40,7 @@ LabelWidget::LabelWidget(QWidget* parent) : QWidget(parent)
     layout_.setTextFormat(Qt::PlainText);
     layout_.setPerformanceHint(QStaticText::AggressiveCaching);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    lineHeight_ = QFontMetrics(font()).height();
     Prepare();
 }
 
@@ -50,7 +52,6 @@ void LabelWidget::InstallAccessibility()
 void LabelWidget::SetText(const QString& text)
 {
     text_ = text;
-    layout_.setText(text_);
     Prepare();
     update();
     if (QAccessible::isActive()) {
@@ -62,14 +63,60 @@ void LabelWidget::SetText(const QString& text)
 void LabelWidget::SetFont(const QFont& font)
 {
     setFont(font);
+    lineHeight_ = QFontMetrics(font).height();
+    ascii_ = AsciiGlyphs();
+    QRawFont raw = QRawFont::fromFont(font);
+    QString printable;
+    for (char16_t c = 0x20; c < 0x7F; ++c)
+        printable += QChar(c);
+    QList<quint32> indexes = raw.isValid() ? raw.glyphIndexesForString(printable) : QList<quint32>();
+    if (indexes.size() == 95 && !indexes.contains(0u)) {
+        QList<QPointF> advances = raw.advancesForGlyphIndexes(indexes);
+        for (int i = 0; i < 95; ++i) {
+            ascii_.index[static_cast<std::size_t>(i)] = indexes[i];
+            ascii_.advance[static_cast<std::size_t>(i)] = advances[i].x();
+        }
+        ascii_.font = raw;
+        ascii_.ascent = QFontMetricsF(font).ascent();
+        ascii_.usable = true;
+    }
     Prepare();
     update();
 }
 
+bool LabelWidget::LayOutAscii()
+{
+    if (!ascii_.usable)
+        return false;
+    for (QChar c : text_)
+        if (c.unicode() < 0x20 || c.unicode() >= 0x7F)
+            return false;
+    // The run lets go of the lists first, so that refilling them reuses
+    // their storage.
+    run_ = QGlyphRun();
+    indexes_.resize(text_.size());
+    positions_.resize(text_.size());
+    qreal x = 0;
+    for (qsizetype i = 0; i < text_.size(); ++i) {
+        auto slot = static_cast<std::size_t>(text_[i].unicode() - 0x20);
+        indexes_[i] = ascii_.index[slot];
+        positions_[i] = QPointF(x, ascii_.ascent);
+        x += ascii_.advance[slot];
+    }
+    run_.setRawFont(ascii_.font);
+    run_.setGlyphIndexes(indexes_);
+    run_.setPositions(positions_);
+    size_ = QSize(static_cast<int>(std::ceil(x)), lineHeight_);
+    return true;
+}
+
 void LabelWidget::Prepare()
 {
+    useRun_ = LayOutAscii();
+    if (useRun_)
+        return;
+    layout_.setText(text_);
     layout_.prepare(QTransform(), font());
-    lineHeight_ = QFontMetrics(font()).height();
     size_ = QSize(static_cast<int>(std::ceil(layout_.size().width())), lineHeight_);
 }
 
@@ -78,6 +125,10 @@ void LabelWidget::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
+    if (useRun_) {
+        painter.drawGlyphRun(QPointF(0, 0), run_);
+        return;
+    }
     painter.setFont(font());
     painter.drawStaticText(0, 0, layout_);
 }

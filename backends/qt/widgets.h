@@ -3,8 +3,11 @@
 #include "framework/backend.h"
 
 #include <QFrame>
+#include <QGlyphRun>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStaticText>
+#include <array>
 
 namespace fw::qt {
 
@@ -28,10 +31,27 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Printable ASCII in a font that has all of it: the readings. Their
+    // glyphs and advances are looked up once per font, so a new reading is
+    // laid out without shaping.
+    struct AsciiGlyphs {
+        QRawFont font;
+        std::array<quint32, 95> index{};
+        std::array<qreal, 95> advance{};
+        qreal ascent = 0;
+        bool usable = false;
+    };
+
     void Prepare();
+    bool LayOutAscii();
 
     QString text_;
     QStaticText layout_;
+    AsciiGlyphs ascii_;
+    QGlyphRun run_;
+    QList<quint32> indexes_;
+    QList<QPointF> positions_;
+    bool useRun_ = false;
     QSize size_;
     int lineHeight_ = 0;
 };

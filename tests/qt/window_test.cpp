@@ -120,8 +120,8 @@ TEST_F(WindowTest, TicksUpdateTheReadingsWhileLabelsKeepLeftAndTop)
         EXPECT_LT(LabelOf(label)->width(), width);
         label->SetCaption("00:00:00:00:00");
         EXPECT_EQ(LabelOf(label)->geometry().topLeft(), topLeft);
-        EXPECT_EQ(LabelOf(label)->width(),
-                  std::ceil(QFontMetricsF(LabelOf(label)->font()).horizontalAdvance("00:00:00:00:00")));
+        EXPECT_EQ(LabelOf(label)->size(), LabelOf(label)->TextSize());
+        EXPECT_NEAR(LabelOf(label)->width(), QFontMetricsF(LabelOf(label)->font()).horizontalAdvance("00:00:00:00:00"), 1.0);
     }
     EXPECT_EQ(LabelOf(form->Label1)->geometry().topLeft(), QPoint(24, 104));
     EXPECT_EQ(LabelOf(form->Label2)->geometry().topLeft(), QPoint(24, 48));
@@ -160,7 +160,8 @@ TEST_F(WindowTest, LabelsUseTheirOwnFontsAtTheDesignedPixelHeight)
     EXPECT_EQ(ButtonOf(form->Button1)->font().pixelSize(), 11);
     // Captions are shown as they are, never read as markup.
     form->Label1->SetCaption("<b>00</b>");
-    EXPECT_EQ(LabelOf(form->Label1)->width(), std::ceil(QFontMetricsF(LabelOf(form->Label1)->font()).horizontalAdvance("<b>00</b>")));
+    EXPECT_EQ(LabelOf(form->Label1)->text().toStdString(), "<b>00</b>");
+    EXPECT_NEAR(LabelOf(form->Label1)->width(), QFontMetricsF(LabelOf(form->Label1)->font()).horizontalAdvance("<b>00</b>"), 1.0);
 }
 
 }
