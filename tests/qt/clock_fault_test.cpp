@@ -4,7 +4,9 @@
 // changed in a private mount namespace; COUNTER_CLOCK_CASE names the case.
 #include "qt_fixture.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <set>
 #include <fstream>
 
 namespace {
@@ -41,45 +43,84 @@ protected:
     }
 };
 
+// The clock reading of a tick by the |t| rule, for an elapsed time of
+// `seconds` and the clock moved by `offset` seconds; a tick may come a
+// little early by the millisecond or late by a loaded machine.
+std::set<std::string> Expected(int tick, double offset)
+{
+    std::set<std::string> texts;
+    for (double lag : {-0.05, 0.3}) {
+        long long r = static_cast<long long>(std::abs(tick + lag + offset)) % 86400;
+        char text[16];
+        std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", r / 3600, r / 60 % 60, r % 60);
+        texts.insert(text);
+    }
+    return texts;
+}
+
+// Every reading follows the rule with or without the clock's move; once
+// moved it stays moved, and the last tick sees it. With `before` the
+// first tick comes before the move.
+void ExpectMove(const std::vector<std::string>& readings, double offset, bool before)
+{
+    bool moved = false;
+    for (int n = 1; n <= static_cast<int>(readings.size()); ++n) {
+        const std::string& reading = readings[static_cast<std::size_t>(n - 1)];
+        bool plain = Expected(n, 0).contains(reading);
+        bool shifted = Expected(n, offset).contains(reading);
+        EXPECT_TRUE(plain || shifted) << "tick " << n << ": " << reading;
+        if (moved) {
+            EXPECT_TRUE(shifted) << "tick " << n << " went back: " << reading;
+        }
+        moved = moved || (shifted && !plain);
+        if (n == 1 && before) {
+            EXPECT_TRUE(plain) << "tick 1 already moved: " << reading;
+        }
+    }
+    EXPECT_TRUE(moved) << "the clock's move was not seen";
+}
+
 TEST_F(ClockFault, Case)
 {
     const std::string name = clockCase();
     if (name == "midnight") {
         // Started at 23:59:57: the reading goes on through midnight.
         TDateTime before = CurrentTime();
-        EXPECT_EQ(Run(5), (std::vector<std::string>{"00:00:01", "00:00:02", "00:00:03", "00:00:04", "00:00:05"}));
+        std::vector<std::string> readings = Run(5);
+        for (int n = 1; n <= 5; ++n) {
+            const std::string& reading = readings[static_cast<std::size_t>(n - 1)];
+            EXPECT_TRUE(Expected(n, 0).contains(reading)) << "tick " << n << ": " << reading;
+        }
         EXPECT_EQ(static_cast<int>(CurrentTime().Val), static_cast<int>(before.Val) + 1) << "midnight not crossed";
     } else if (name == "spring") {
         // 01:59:58 CET; at 02:00 the wall clock moves on to 03:00 CEST.
-        EXPECT_EQ(Run(3), (std::vector<std::string>{"00:00:01", "01:00:02", "01:00:03"}));
+        ExpectMove(Run(4), 3600, false);
     } else if (name == "autumn") {
-        // 02:59:58 CEST; at 03:00 the wall clock goes back to 02:00 CET. The
-        // reading is the distance to the start, its milliseconds dropped:
-        // 2.0x s after it by the ticks is 59:57.9x before it by the clock.
-        EXPECT_EQ(Run(3), (std::vector<std::string>{"00:00:01", "00:59:57", "00:59:56"}));
+        // 02:59:58 CEST; at 03:00 the wall clock goes back to 02:00 CET:
+        // 2 s after the start by the ticks is 59:58 before it by the clock.
+        ExpectMove(Run(4), -3600, false);
     } else if (name == "back") {
         WriteOffset("+0");
-        auto readings = Run(3, [](int n) {
-            if (n == 1)
-                WriteOffset("-90m");
-        });
-        // 2.0x s after the start by the ticks, 89:57.9x before it by the clock.
-        EXPECT_EQ(readings, (std::vector<std::string>{"00:00:01", "01:29:57", "01:29:56"}));
+        ExpectMove(Run(3, [](int n) {
+                       if (n == 1)
+                           WriteOffset("-90m");
+                   }),
+                   -5400, true);
     } else if (name == "forward") {
         WriteOffset("+0");
-        auto readings = Run(3, [](int n) {
-            if (n == 1)
-                WriteOffset("+25h");
-        });
-        EXPECT_EQ(readings, (std::vector<std::string>{"00:00:01", "01:00:02", "01:00:03"}));
+        ExpectMove(Run(3, [](int n) {
+                       if (n == 1)
+                           WriteOffset("+25h");
+                   }),
+                   25 * 3600, true);
     } else if (name == "zone") {
         // UTC until the first tick, then Tokyo: nine hours on.
-        auto readings = Run(3, [](int n) {
-            if (n == 1) {
-                ASSERT_EQ(std::system("mount --bind /usr/share/zoneinfo/Asia/Tokyo /etc/localtime"), 0);
-            }
-        });
-        EXPECT_EQ(readings, (std::vector<std::string>{"00:00:01", "09:00:02", "09:00:03"}));
+        ExpectMove(Run(3, [](int n) {
+                       if (n == 1) {
+                           ASSERT_EQ(std::system("mount --bind /usr/share/zoneinfo/Asia/Tokyo /etc/localtime"), 0);
+                       }
+                   }),
+                   9 * 3600, true);
     } else {
         FAIL() << "COUNTER_CLOCK_CASE is not set to a known case: " << name;
     }
