@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <chrono>
+#include <ctime>
+#include <thread>
 #include <fstream>
 
 namespace {
@@ -37,9 +40,20 @@ protected:
         return readings;
     }
 
-    static void WriteOffset(const char* offset)
+    static void WriteOffset(const std::string& offset)
     {
         std::ofstream(std::getenv("FAKETIME_TIMESTAMP_FILE"), std::ios::trunc) << offset << "\n";
+    }
+
+    // Sets the faked clock to one and a half seconds before `epoch`, right
+    // before the measurement starts, however long the start-up took.
+    static void MoveClockToJustBefore(const char* epoch)
+    {
+        ASSERT_NE(epoch, nullptr);
+        WriteOffset("+0");
+        long long offset = std::atoll(epoch) - static_cast<long long>(std::time(nullptr)) - 2;
+        WriteOffset((offset >= 0 ? "+" : "") + std::to_string(offset));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
 };
 
@@ -84,7 +98,8 @@ TEST_F(ClockFault, Case)
 {
     const std::string name = clockCase();
     if (name == "midnight") {
-        // Started at 23:59:57: the reading goes on through midnight.
+        // Just before midnight: the reading goes on through it.
+        MoveClockToJustBefore(std::getenv("COUNTER_TRANSITION"));
         TDateTime before = CurrentTime();
         std::vector<std::string> readings = Run(5);
         for (int n = 1; n <= 5; ++n) {
@@ -93,11 +108,13 @@ TEST_F(ClockFault, Case)
         }
         EXPECT_EQ(static_cast<int>(CurrentTime().Val), static_cast<int>(before.Val) + 1) << "midnight not crossed";
     } else if (name == "spring") {
-        // 01:59:58 CET; at 02:00 the wall clock moves on to 03:00 CEST.
+        // Just before 02:00 CET, when the wall clock moves on to 03:00 CEST.
+        MoveClockToJustBefore(std::getenv("COUNTER_TRANSITION"));
         ExpectMove(Run(4), 3600, false);
     } else if (name == "autumn") {
-        // 02:59:58 CEST; at 03:00 the wall clock goes back to 02:00 CET:
+        // Just before 03:00 CEST, when the wall clock goes back to 02:00 CET:
         // 2 s after the start by the ticks is 59:58 before it by the clock.
+        MoveClockToJustBefore(std::getenv("COUNTER_TRANSITION"));
         ExpectMove(Run(4), -3600, false);
     } else if (name == "back") {
         WriteOffset("+0");
