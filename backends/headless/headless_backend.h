@@ -81,8 +81,7 @@ public:
     void QuitLoop() override { loopRunning_ = false; }
     void ErrorBox(const AnsiString& text, const AnsiString& caption) override;
     void ReleaseMouseCapture() override {}
-    void SetApplicationIcon(std::string_view image) override { icon_ = std::string(image); }
-    const std::string& ApplicationIcon() const { return icon_; }
+    void SetApplicationIcon(std::string_view) override {}
 
 private:
     struct Timer {
@@ -106,5 +105,4 @@ private:
     fw::Handle nextWidget_ = 1;
     std::vector<ErrorBoxRecord> errorBoxes_;
     bool loopRunning_ = false;
-    std::string icon_;
 };

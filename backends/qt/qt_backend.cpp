@@ -121,7 +121,7 @@ Handle QtBackend::CreateWidget(WidgetKind kind, Handle parent, WidgetEvents& eve
         widget->show();
     }
     Handle handle = nextWidget_++;
-    widgets_[handle] = {kind, widget, window};
+    widgets_[handle] = {kind, widget, window, -1, TFont{}};
     return handle;
 }
 
@@ -130,7 +130,7 @@ void QtBackend::DestroyWidget(Handle handle)
     auto found = widgets_.find(handle);
     if (found == widgets_.end())
         return;
-    if (found->second.widget == lastLabel_)
+    if (&found->second == lastLabel_)
         lastLabel_ = nullptr;
     delete found->second.widget;
     widgets_.erase(found);
@@ -155,8 +155,9 @@ void QtBackend::SetText(Handle handle, const AnsiString& text)
     switch (entry.kind) {
     case WidgetKind::Form: entry.widget->setWindowTitle(qtext); break;
     case WidgetKind::Label:
-        lastLabel_ = static_cast<LabelWidget*>(entry.widget);
-        lastLabel_->SetText(qtext);
+        static_cast<LabelWidget*>(entry.widget)->SetText(qtext);
+        lastLabel_ = &entry;
+        lastText_ = text;
         break;
     case WidgetKind::Button: static_cast<ButtonWidget*>(entry.widget)->setText(qtext); break;
     case WidgetKind::Bevel: break;
@@ -175,6 +176,7 @@ const QFont& QtBackend::CachedFont(const TFont& font)
 void QtBackend::SetFont(Handle handle, const TFont& font)
 {
     Entry& entry = widgets_.at(handle);
+    entry.font = font;
     QWidget* target = entry.kind == WidgetKind::Form ? entry.window->Client() : entry.widget;
     if (entry.kind == WidgetKind::Label)
         static_cast<LabelWidget*>(target)->SetFont(CachedFont(font));
@@ -206,15 +208,15 @@ void QtBackend::SetTabOrder(Handle handle, int order)
 }
 
 // A label asks for the size of the text it was just given: that text is
-// already laid out, so it is not shaped a second time.
+// already laid out, so it is neither converted nor shaped a second time.
 TSize QtBackend::TextExtent(const TFont& font, const AnsiString& text)
 {
-    const QFont& qfont = CachedFont(font);
-    QString qtext = ToQString(text);
-    if (lastLabel_ && lastLabel_->font() == qfont && lastLabel_->text() == qtext) {
-        QSize size = lastLabel_->TextSize();
+    if (lastLabel_ && lastLabel_->font == font && lastText_ == text) {
+        QSize size = static_cast<const LabelWidget*>(lastLabel_->widget)->TextSize();
         return {size.width(), size.height()};
     }
+    const QFont& qfont = CachedFont(font);
+    QString qtext = ToQString(text);
     QFontMetricsF metrics(qfont);
     return {static_cast<int>(std::ceil(metrics.horizontalAdvance(qtext))), QFontMetrics(qfont).height()};
 }

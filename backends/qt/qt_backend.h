@@ -13,7 +13,6 @@ class QWidget;
 namespace fw::qt {
 
 class FormWindow;
-class LabelWidget;
 class QuitSignals;
 
 // Draws the components with Qt Widgets and delivers ticks from Qt's
@@ -57,6 +56,7 @@ private:
         QWidget* widget;
         FormWindow* window;  // the form that holds it
         int tabOrder = -1;
+        TFont font;
     };
 
     const QFont& CachedFont(const TFont& font);
@@ -69,7 +69,9 @@ private:
     std::unordered_map<int, TimerEvents*> timers_;
     std::vector<std::pair<TFont, QFont>> fonts_;
     int inTick_ = 0;
-    LabelWidget* lastLabel_ = nullptr;
+    // The label last given a text, and that text: what TextExtent is asked next.
+    const Entry* lastLabel_ = nullptr;
+    AnsiString lastText_;
 };
 
 }
