@@ -4,11 +4,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QKeyEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPaintEvent>
-#include <cmath>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace fw::qt {
 
@@ -51,9 +53,13 @@ void LabelWidget::InstallAccessibility()
 
 void LabelWidget::SetText(const QString& text)
 {
-    text_ = text;
+    QString previous = std::exchange(text_, text);
+    bool wasRun = useRun_;
     Prepare();
-    update();
+    if (wasRun && useRun_)
+        UpdateChangeFrom(previous);
+    else
+        update();
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
@@ -73,8 +79,13 @@ void LabelWidget::SetFont(const QFont& font)
     if (indexes.size() == 95 && !indexes.contains(0u)) {
         QList<QPointF> advances = raw.advancesForGlyphIndexes(indexes);
         for (int i = 0; i < 95; ++i) {
-            ascii_.index[static_cast<std::size_t>(i)] = indexes[i];
-            ascii_.advance[static_cast<std::size_t>(i)] = advances[i].x();
+            auto slot = static_cast<std::size_t>(i);
+            ascii_.index[slot] = indexes[i];
+            ascii_.advance[slot] = advances[i].x();
+            // A pixel more either side for the antialiased edge.
+            QRectF ink = raw.boundingRect(indexes[i]);
+            ascii_.inkLeft[slot] = std::floor(ink.left()) - 1;
+            ascii_.inkRight[slot] = std::ceil(ink.right()) + 1;
         }
         ascii_.font = raw;
         ascii_.ascent = QFontMetricsF(font).ascent();
@@ -91,23 +102,47 @@ bool LabelWidget::LayOutAscii()
     for (QChar c : text_)
         if (c.unicode() < 0x20 || c.unicode() >= 0x7F)
             return false;
-    // The run lets go of the lists first, so that refilling them reuses
-    // their storage.
-    run_ = QGlyphRun();
-    indexes_.resize(text_.size());
-    positions_.resize(text_.size());
+    auto count = static_cast<std::size_t>(text_.size());
+    indexes_.resize(count);
+    positions_.resize(count);
     qreal x = 0;
-    for (qsizetype i = 0; i < text_.size(); ++i) {
-        auto slot = static_cast<std::size_t>(text_[i].unicode() - 0x20);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::size_t slot = Slot(text_[static_cast<qsizetype>(i)]);
         indexes_[i] = ascii_.index[slot];
         positions_[i] = QPointF(x, ascii_.ascent);
         x += ascii_.advance[slot];
     }
     run_.setRawFont(ascii_.font);
-    run_.setGlyphIndexes(indexes_);
-    run_.setPositions(positions_);
     size_ = QSize(static_cast<int>(std::ceil(x)), lineHeight_);
     return true;
+}
+
+// Both texts are laid out alike up to their first difference; from there
+// on, the ink of either may have changed.
+void LabelWidget::UpdateChangeFrom(const QString& previous)
+{
+    qsizetype same = 0;
+    qsizetype common = std::min(previous.size(), text_.size());
+    while (same < common && previous[same] == text_[same])
+        ++same;
+    if (same == previous.size() && same == text_.size())
+        return;
+    qreal pen = 0;
+    for (qsizetype i = 0; i < same; ++i)
+        pen += ascii_.advance[Slot(text_[i])];
+    qreal left = pen;
+    qreal right = pen;
+    for (const QString* text : std::array<const QString*, 2>{&previous, &text_}) {
+        qreal x = pen;
+        for (qsizetype i = same; i < text->size(); ++i) {
+            std::size_t slot = Slot((*text)[i]);
+            left = std::min(left, x + ascii_.inkLeft[slot]);
+            right = std::max(right, x + ascii_.inkRight[slot]);
+            x += ascii_.advance[slot];
+        }
+    }
+    int from = static_cast<int>(std::floor(left));
+    update(QRect(from, 0, static_cast<int>(std::ceil(right)) - from, height()));
 }
 
 void LabelWidget::Prepare()
@@ -126,7 +161,19 @@ void LabelWidget::paintEvent(QPaintEvent* event)
     painter.fillRect(event->rect(), palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
     if (useRun_) {
-        painter.drawGlyphRun(QPointF(0, 0), run_);
+        // Only the glyphs whose ink reaches the area: the rest is already
+        // on the screen.
+        QRect area = event->rect();
+        std::size_t first = 0;
+        std::size_t last = indexes_.size();
+        while (first < last && positions_[first].x() + ascii_.inkRight[Slot(text_[static_cast<qsizetype>(first)])] < area.left())
+            ++first;
+        while (last > first && positions_[last - 1].x() + ascii_.inkLeft[Slot(text_[static_cast<qsizetype>(last - 1)])] > area.right() + 1)
+            --last;
+        if (first < last) {
+            run_.setRawData(indexes_.data() + first, positions_.data() + first, static_cast<int>(last - first));
+            painter.drawGlyphRun(QPointF(0, 0), run_);
+        }
         return;
     }
     painter.setFont(font());

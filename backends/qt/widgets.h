@@ -8,12 +8,14 @@
 #include <QRawFont>
 #include <QStaticText>
 #include <array>
+#include <vector>
 
 namespace fw::qt {
 
 // One line of plain text that fills its own rectangle with its colour.
 // The text is laid out once per change and drawn from that layout, so a
-// repaint costs no shaping and a change no relayout of the form.
+// repaint costs no shaping and a change no relayout of the form. A new
+// reading repaints only from its first changed character on.
 class LabelWidget : public QWidget {
 public:
     explicit LabelWidget(QWidget* parent);
@@ -38,19 +40,24 @@ private:
         QRawFont font;
         std::array<quint32, 95> index{};
         std::array<qreal, 95> advance{};
+        // How far each glyph's ink reaches either side of its pen position.
+        std::array<qreal, 95> inkLeft{};
+        std::array<qreal, 95> inkRight{};
         qreal ascent = 0;
         bool usable = false;
     };
 
     void Prepare();
     bool LayOutAscii();
+    void UpdateChangeFrom(const QString& previous);
+    static std::size_t Slot(QChar c) { return static_cast<std::size_t>(c.unicode() - 0x20); }
 
     QString text_;
     QStaticText layout_;
     AsciiGlyphs ascii_;
     QGlyphRun run_;
-    QList<quint32> indexes_;
-    QList<QPointF> positions_;
+    std::vector<quint32> indexes_;
+    std::vector<QPointF> positions_;
     bool useRun_ = false;
     QSize size_;
     int lineHeight_ = 0;

@@ -77,6 +77,25 @@ TEST_F(WindowPixels, ChineseCaptionsAreDrawnAsGlyphsNotBoxes)
     EXPECT_GT(ink, 200);
 }
 
+// A new reading repaints only from its first change on: what it leaves on
+// the screen must be what drawing the whole text afresh gives.
+TEST_F(WindowPixels, ChangedReadingsLeaveWhatAFullRepaintDraws)
+{
+    TLabel* label = form->Label2;
+    auto grab = [&] {
+        QTest::qWait(60);
+        QPoint origin = LabelOf(label)->mapToGlobal(QPoint(0, 0));
+        return window->screen()->grabWindow(0, origin.x(), origin.y(), label->Width(), label->Height()).toImage();
+    };
+    for (const char* reading : {"00:00:09:99", "00:00:10:00", "00:00:10:01", "00:01:11:1", "1", "00:00:00:00",
+                                "W/j.W/j", "W/jW/j", "-00:-01:-01:-10", "00:00:00:00"}) {
+        label->SetCaption(AnsiString(reading));
+        QImage changed = grab();
+        LabelOf(label)->repaint();
+        EXPECT_EQ(changed, grab()) << reading;
+    }
+}
+
 TEST_F(WindowPixels, NoLabelReachesAButton)
 {
     for (TLabel* label : {form->Label1, form->Label2, form->Label3, form->Label4})
