@@ -43,6 +43,11 @@ QtBackend::QtBackend(int& argc, char** argv)
     // The regional formats come from the user's locale settings.
     std::setlocale(LC_ALL, "");
     qInstallMessageHandler(reportMessage);
+    // The toolkit's shared-memory path costs a round trip to the X server
+    // for every frame; for a window this small, sending the changed pixels
+    // is cheaper for both sides.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     app_ = std::make_unique<QApplication>(argc, argv);
     app_->setQuitOnLastWindowClosed(false);
     app_->installEventFilter(this);
