@@ -8,7 +8,14 @@ LocalTime ReadLocalClock()
 {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    tzset();
+    // Looking for a new zone costs a look at the zone file; once per second
+    // of the clock is soon enough for a change of zone to show. Daylight
+    // saving needs no look: the loaded rules hold it.
+    static std::time_t zoneReadAt = -1;
+    if (now.tv_sec != zoneReadAt) {
+        tzset();
+        zoneReadAt = now.tv_sec;
+    }
     std::tm local{};
     localtime_r(&now.tv_sec, &local);
     // A zone with leap seconds can name second 60; it is held at 59 so that
