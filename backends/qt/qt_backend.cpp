@@ -96,7 +96,36 @@ void QtBackend::timerEvent(QTimerEvent* event)
         return;
     ++inTick_;
     found->second->BackendTick();
-    --inTick_;
+    if (--inTick_ == 0)
+        PaintPending();
+}
+
+// Inside a tick, the changed areas are gathered and painted when it
+// returns, with one flush to the display and no event posted for them.
+void QtBackend::Invalidate(const Entry& entry, const QRect& area)
+{
+    if (area.isEmpty())
+        return;
+    if (inTick_ == 0) {
+        entry.widget->update(area);
+        return;
+    }
+    QRect inClient = area.translated(entry.widget->pos());
+    for (auto& [window, region] : pending_)
+        if (window == entry.window) {
+            region += inClient;
+            return;
+        }
+    pending_.emplace_back(entry.window, QRegion(inClient));
+}
+
+void QtBackend::PaintPending()
+{
+    // One repaint of the form paints every label in it that changed: the
+    // labels are not opaque to it, so that one paint and one flush do.
+    for (const auto& [window, region] : pending_)
+        window->Client()->repaint(region);
+    pending_.clear();
 }
 
 bool QtBackend::eventFilter(QObject* watched, QEvent* event)
@@ -137,6 +166,8 @@ void QtBackend::DestroyWidget(Handle handle)
         return;
     if (&found->second == lastLabel_)
         lastLabel_ = nullptr;
+    if (found->second.kind == WidgetKind::Form)
+        std::erase_if(pending_, [&](const auto& pending) { return pending.first == found->second.window; });
     delete found->second.widget;
     widgets_.erase(found);
 }
@@ -160,7 +191,7 @@ void QtBackend::SetText(Handle handle, const AnsiString& text)
     switch (entry.kind) {
     case WidgetKind::Form: entry.widget->setWindowTitle(qtext); break;
     case WidgetKind::Label:
-        static_cast<LabelWidget*>(entry.widget)->SetText(qtext);
+        Invalidate(entry, static_cast<LabelWidget*>(entry.widget)->SetText(qtext));
         lastLabel_ = &entry;
         lastText_ = text;
         break;

@@ -3,6 +3,7 @@
 #include "framework/backend.h"
 
 #include <QObject>
+#include <QRegion>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -60,6 +61,8 @@ private:
     };
 
     const QFont& CachedFont(const TFont& font);
+    void Invalidate(const Entry& entry, const QRect& area);
+    void PaintPending();
     void ShowErrorBox(const AnsiString& text, const AnsiString& caption);
 
     std::unique_ptr<QApplication> app_;
@@ -69,6 +72,8 @@ private:
     std::unordered_map<int, TimerEvents*> timers_;
     std::vector<std::pair<TFont, QFont>> fonts_;
     int inTick_ = 0;
+    // What the tick under way changed: painted once it returns.
+    std::vector<std::pair<FormWindow*, QRegion>> pending_;
     // The label last given a text, and that text: what TextExtent is asked next.
     const Entry* lastLabel_ = nullptr;
     AnsiString lastText_;

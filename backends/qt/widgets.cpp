@@ -41,7 +41,6 @@ LabelWidget::LabelWidget(QWidget* parent) : QWidget(parent)
     // Captions are data, never markup.
     layout_.setTextFormat(Qt::PlainText);
     layout_.setPerformanceHint(QStaticText::AggressiveCaching);
-    setAttribute(Qt::WA_OpaquePaintEvent);
     lineHeight_ = QFontMetrics(font()).height();
     Prepare();
 }
@@ -51,19 +50,16 @@ void LabelWidget::InstallAccessibility()
     QAccessible::installFactory(accessibleLabel);
 }
 
-void LabelWidget::SetText(const QString& text)
+QRect LabelWidget::SetText(const QString& text)
 {
     QString previous = std::exchange(text_, text);
     bool wasRun = useRun_;
     Prepare();
-    if (wasRun && useRun_)
-        UpdateChangeFrom(previous);
-    else
-        update();
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
+    return wasRun && useRun_ ? ChangedFrom(previous) : rect();
 }
 
 void LabelWidget::SetFont(const QFont& font)
@@ -119,14 +115,14 @@ bool LabelWidget::LayOutAscii()
 
 // Both texts are laid out alike up to their first difference; from there
 // on, the ink of either may have changed.
-void LabelWidget::UpdateChangeFrom(const QString& previous)
+QRect LabelWidget::ChangedFrom(const QString& previous) const
 {
     qsizetype same = 0;
     qsizetype common = std::min(previous.size(), text_.size());
     while (same < common && previous[same] == text_[same])
         ++same;
     if (same == previous.size() && same == text_.size())
-        return;
+        return {};
     qreal pen = 0;
     for (qsizetype i = 0; i < same; ++i)
         pen += ascii_.advance[Slot(text_[i])];
@@ -142,7 +138,7 @@ void LabelWidget::UpdateChangeFrom(const QString& previous)
         }
     }
     int from = static_cast<int>(std::floor(left));
-    update(QRect(from, 0, static_cast<int>(std::ceil(right)) - from, height()));
+    return QRect(from, 0, static_cast<int>(std::ceil(right)) - from, height()).intersected(rect());
 }
 
 void LabelWidget::Prepare()

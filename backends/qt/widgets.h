@@ -21,7 +21,8 @@ public:
     explicit LabelWidget(QWidget* parent);
 
     const QString& text() const { return text_; }
-    void SetText(const QString& text);
+    // Returns the area that the new text changes, for the caller to repaint.
+    QRect SetText(const QString& text);
     void SetFont(const QFont& font);
     // The size of the current text, from its prepared layout.
     QSize TextSize() const { return size_; }
@@ -49,7 +50,7 @@ private:
 
     void Prepare();
     bool LayOutAscii();
-    void UpdateChangeFrom(const QString& previous);
+    QRect ChangedFrom(const QString& previous) const;
     static std::size_t Slot(QChar c) { return static_cast<std::size_t>(c.unicode() - 0x20); }
 
     QString text_;

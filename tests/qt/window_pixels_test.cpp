@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QScreen>
+#include <map>
 
 namespace {
 
@@ -20,6 +21,13 @@ protected:
     }
 
     QRgb At(int x, int y) const { return shot.pixel(x, y); }
+
+    QImage Grab(const TLabel* label) const
+    {
+        QTest::qWait(60);
+        QPoint origin = LabelOf(label)->mapToGlobal(QPoint(0, 0));
+        return window->screen()->grabWindow(0, origin.x(), origin.y(), label->Width(), label->Height()).toImage();
+    }
 
     QImage shot;
 };
@@ -82,17 +90,31 @@ TEST_F(WindowPixels, ChineseCaptionsAreDrawnAsGlyphsNotBoxes)
 TEST_F(WindowPixels, ChangedReadingsLeaveWhatAFullRepaintDraws)
 {
     TLabel* label = form->Label2;
-    auto grab = [&] {
-        QTest::qWait(60);
-        QPoint origin = LabelOf(label)->mapToGlobal(QPoint(0, 0));
-        return window->screen()->grabWindow(0, origin.x(), origin.y(), label->Width(), label->Height()).toImage();
-    };
     for (const char* reading : {"00:00:09:99", "00:00:10:00", "00:00:10:01", "00:01:11:1", "1", "00:00:00:00",
                                 "W/j.W/j", "W/jW/j", "-00:-01:-01:-10", "00:00:00:00"}) {
         label->SetCaption(AnsiString(reading));
-        QImage changed = grab();
+        QImage changed = Grab(label);
         LabelOf(label)->repaint();
-        EXPECT_EQ(changed, grab()) << reading;
+        EXPECT_EQ(changed, Grab(label)) << reading;
+    }
+}
+
+// Ticks paint their readings when the tick returns, not through the event
+// queue: the screen follows them, and shows what a full repaint draws.
+TEST_F(WindowPixels, TicksPaintTheirReadings)
+{
+    QTest::mouseClick(ButtonOf(form->Button4), Qt::LeftButton);
+    std::map<const TLabel*, QImage> early;
+    for (const TLabel* label : {form->Label1, form->Label4})
+        early[label] = Grab(label);
+    QTest::qWait(200);
+    form->Timer1->SetEnabled(false);
+    for (const TLabel* label : {form->Label1, form->Label4}) {
+        SCOPED_TRACE(label->Name());
+        QImage last = Grab(label);
+        EXPECT_NE(last, early[label]);
+        LabelOf(label)->repaint();
+        EXPECT_EQ(last, Grab(label));
     }
 }
 
