@@ -6,6 +6,7 @@
 #include "backends/qt/display.h"
 #include "backends/qt/form_window.h"
 #include "backends/qt/quit_signals.h"
+#include "backends/qt/tick_painter.h"
 #include "backends/qt/widgets.h"
 #include "framework/sysutils.h"
 #include "framework/time_separator.h"
@@ -52,6 +53,7 @@ QtBackend::QtBackend(int& argc, char** argv)
     app_->setQuitOnLastWindowClosed(false);
     app_->installEventFilter(this);
     LabelWidget::InstallAccessibility();
+    tickPainter_ = std::make_unique<TickPainter>();
     quitSignals_ = std::make_unique<QuitSignals>([this] { CloseAllWindows(); });
 }
 
@@ -106,26 +108,15 @@ void QtBackend::Invalidate(const Entry& entry, const QRect& area)
 {
     if (area.isEmpty())
         return;
-    if (inTick_ == 0) {
+    if (inTick_ == 0)
         entry.widget->update(area);
-        return;
-    }
-    QRect inClient = area.translated(entry.widget->pos());
-    for (auto& [window, region] : pending_)
-        if (window == entry.window) {
-            region += inClient;
-            return;
-        }
-    pending_.emplace_back(entry.window, QRegion(inClient));
+    else
+        tickPainter_->Add(entry.window, static_cast<LabelWidget*>(entry.widget), area);
 }
 
 void QtBackend::PaintPending()
 {
-    // One repaint of the form paints every label in it that changed: the
-    // labels are not opaque to it, so that one paint and one flush do.
-    for (const auto& [window, region] : pending_)
-        window->Client()->repaint(region);
-    pending_.clear();
+    tickPainter_->PaintAll();
 }
 
 bool QtBackend::eventFilter(QObject* watched, QEvent* event)
@@ -166,8 +157,7 @@ void QtBackend::DestroyWidget(Handle handle)
         return;
     if (&found->second == lastLabel_)
         lastLabel_ = nullptr;
-    if (found->second.kind == WidgetKind::Form)
-        std::erase_if(pending_, [&](const auto& pending) { return pending.first == found->second.window; });
+    tickPainter_->Forget(found->second.widget);
     delete found->second.widget;
     widgets_.erase(found);
 }

@@ -3,7 +3,6 @@
 #include "framework/backend.h"
 
 #include <QObject>
-#include <QRegion>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -15,6 +14,7 @@ namespace fw::qt {
 
 class FormWindow;
 class QuitSignals;
+class TickPainter;
 
 // Draws the components with Qt Widgets and delivers ticks from Qt's
 // precise timers, all on the GUI thread.
@@ -73,7 +73,7 @@ private:
     std::vector<std::pair<TFont, QFont>> fonts_;
     int inTick_ = 0;
     // What the tick under way changed: painted once it returns.
-    std::vector<std::pair<FormWindow*, QRegion>> pending_;
+    std::unique_ptr<TickPainter> tickPainter_;
     // The label last given a text, and that text: what TextExtent is asked next.
     const Entry* lastLabel_ = nullptr;
     AnsiString lastText_;

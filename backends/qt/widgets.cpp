@@ -154,12 +154,16 @@ void LabelWidget::Prepare()
 void LabelWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    Paint(painter, event->rect());
+}
+
+void LabelWidget::Paint(QPainter& painter, const QRect& area) const
+{
+    painter.fillRect(area, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
     if (useRun_) {
         // Only the glyphs whose ink reaches the area: the rest is already
         // on the screen.
-        QRect area = event->rect();
         std::size_t first = 0;
         std::size_t last = indexes_.size();
         while (first < last && positions_[first].x() + ascii_.inkRight[Slot(text_[static_cast<qsizetype>(first)])] < area.left())
@@ -204,7 +208,7 @@ void BevelWidget::paintEvent(QPaintEvent* event)
     int bottom = height() - 1;
     // A label inside the frame repaints the frame's area too; only the
     // edges are ever drawn.
-    if (!event->region().intersects(QRegion(rect()).subtracted(QRect(1, 1, right - 1, bottom - 1))))
+    if (QRect(1, 1, right - 1, bottom - 1).contains(event->rect()))
         return;
     QPainter painter(this);
     painter.setPen(ToQColor(clBtnShadow));

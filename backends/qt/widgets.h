@@ -17,6 +17,8 @@ namespace fw::qt {
 // repaint costs no shaping and a change no relayout of the form. A new
 // reading repaints only from its first changed character on.
 class LabelWidget : public QWidget {
+    Q_OBJECT
+
 public:
     explicit LabelWidget(QWidget* parent);
 
@@ -26,6 +28,8 @@ public:
     void SetFont(const QFont& font);
     // The size of the current text, from its prepared layout.
     QSize TextSize() const { return size_; }
+    // Draws the part of the label in `area`, in the label's coordinates.
+    void Paint(QPainter& painter, const QRect& area) const;
 
     // Reports labels to screen readers as static text named by their text.
     static void InstallAccessibility();
@@ -56,7 +60,7 @@ private:
     QString text_;
     QStaticText layout_;
     AsciiGlyphs ascii_;
-    QGlyphRun run_;
+    mutable QGlyphRun run_;
     std::vector<quint32> indexes_;
     std::vector<QPointF> positions_;
     bool useRun_ = false;
@@ -76,6 +80,8 @@ protected:
 // A lowered box: a one-pixel frame, shadow on top and left, highlight on
 // bottom and right, nothing inside.
 class BevelWidget : public QFrame {
+    Q_OBJECT
+
 public:
     explicit BevelWidget(QWidget* parent);
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QRect>
+#include <vector>
+
+class QWidget;
+
+namespace fw::qt {
+
+class LabelWidget;
+
+// Paints what a tick changed straight into its window's backing store and
+// sends it to the display at once. A repaint through the widget tree walks
+// every widget and region of the window for what is, at 100 Hz, a digit or
+// two; a label with nothing drawn over it can skip all that. Any other
+// label, or a window that cannot take it now, goes the usual way.
+class TickPainter {
+public:
+    void Add(QWidget* window, LabelWidget* label, const QRect& area);
+    // Drops the changes of a window or label about to go.
+    void Forget(const QWidget* widget);
+    void PaintAll();
+
+private:
+    struct Change {
+        QWidget* window;
+        LabelWidget* label;
+        QRect area;    // in the label
+        QRect target;  // in the window, clipped to what shows of the label
+    };
+
+    bool Aim(Change& change) const;
+    void PaintWindow(QWidget* window);
+
+    std::vector<Change> changes_;
+};
+
+}
