@@ -41,7 +41,6 @@ LabelWidget::LabelWidget(QWidget* parent) : QWidget(parent)
     // Captions are data, never markup.
     layout_.setTextFormat(Qt::PlainText);
     layout_.setPerformanceHint(QStaticText::AggressiveCaching);
-    lineHeight_ = QFontMetrics(font()).height();
     Prepare();
 }
 
@@ -67,36 +66,43 @@ void LabelWidget::SetFont(const QFont& font)
     setFont(font);
     lineHeight_ = QFontMetrics(font).height();
     ascii_ = AsciiGlyphs();
-    QRawFont raw = QRawFont::fromFont(font);
-    QString printable;
-    for (char16_t c = 0x20; c < 0x7F; ++c)
-        printable += QChar(c);
-    QList<quint32> indexes = raw.isValid() ? raw.glyphIndexesForString(printable) : QList<quint32>();
-    if (indexes.size() == 95 && !indexes.contains(0u)) {
-        QList<QPointF> advances = raw.advancesForGlyphIndexes(indexes);
-        for (int i = 0; i < 95; ++i) {
-            auto slot = static_cast<std::size_t>(i);
-            ascii_.index[slot] = indexes[i];
-            ascii_.advance[slot] = advances[i].x();
-            // A pixel more either side for the antialiased edge.
-            QRectF ink = raw.boundingRect(indexes[i]);
-            ascii_.inkLeft[slot] = std::floor(ink.left()) - 1;
-            ascii_.inkRight[slot] = std::ceil(ink.right()) + 1;
-        }
-        ascii_.font = raw;
-        ascii_.ascent = QFontMetricsF(font).ascent();
-        ascii_.usable = true;
-    }
     Prepare();
     update();
 }
 
+bool LabelWidget::LookUpAscii(std::size_t slot)
+{
+    using Known = AsciiGlyphs::Known;
+    if (!ascii_.fontLooked) {
+        ascii_.fontLooked = true;
+        ascii_.font = QRawFont::fromFont(font());
+        ascii_.ascent = QFontMetricsF(font()).ascent();
+    }
+    if (ascii_.known[slot] == Known::Not) {
+        QChar c(static_cast<char16_t>(slot + 0x20));
+        quint32 index = 0;
+        int count = 1;
+        if (ascii_.font.isValid() && ascii_.font.glyphIndexesForChars(&c, 1, &index, &count) && count == 1 && index != 0) {
+            QPointF advance;
+            ascii_.font.advancesForGlyphIndexes(&index, &advance, 1);
+            // A pixel more either side for the antialiased edge.
+            QRectF ink = ascii_.font.boundingRect(index);
+            ascii_.index[slot] = index;
+            ascii_.advance[slot] = advance.x();
+            ascii_.inkLeft[slot] = std::floor(ink.left()) - 1;
+            ascii_.inkRight[slot] = std::ceil(ink.right()) + 1;
+            ascii_.known[slot] = Known::Yes;
+        } else {
+            ascii_.known[slot] = Known::Missing;
+        }
+    }
+    return ascii_.known[slot] == Known::Yes;
+}
+
 bool LabelWidget::LayOutAscii()
 {
-    if (!ascii_.usable)
-        return false;
     for (QChar c : text_)
-        if (c.unicode() < 0x20 || c.unicode() >= 0x7F)
+        if (c.unicode() < 0x20 || c.unicode() >= 0x7F || !LookUpAscii(Slot(c)))
             return false;
     auto count = static_cast<std::size_t>(text_.size());
     indexes_.resize(count);

@@ -38,22 +38,25 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Printable ASCII in a font that has all of it: the readings. Their
-    // glyphs and advances are looked up once per font, so a new reading is
-    // laid out without shaping.
+    // Printable ASCII in the label's font: the readings. Each character's
+    // glyph, advance and ink are looked up the first time it is shown, so
+    // a new reading is laid out without shaping.
     struct AsciiGlyphs {
+        enum class Known : unsigned char { Not, Yes, Missing };
         QRawFont font;
+        bool fontLooked = false;
+        qreal ascent = 0;
+        std::array<Known, 95> known{};
         std::array<quint32, 95> index{};
         std::array<qreal, 95> advance{};
         // How far each glyph's ink reaches either side of its pen position.
         std::array<qreal, 95> inkLeft{};
         std::array<qreal, 95> inkRight{};
-        qreal ascent = 0;
-        bool usable = false;
     };
 
     void Prepare();
     bool LayOutAscii();
+    bool LookUpAscii(std::size_t slot);
     QRect ChangedFrom(const QString& previous) const;
     static std::size_t Slot(QChar c) { return static_cast<std::size_t>(c.unicode() - 0x20); }
 
