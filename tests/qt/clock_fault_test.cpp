@@ -5,6 +5,7 @@
 #include "qt_fixture.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <chrono>
@@ -33,11 +34,21 @@ protected:
             std::snprintf(expected, sizeof expected, "00:00:%02d", n);
             EXPECT_TRUE(QTest::qWaitFor([&] { return Text(form->Label1) == expected; }, 5000)) << "tick " << n;
             readings.push_back(Text(form->Label2));
-            EXPECT_EQ(Text(form->Label4), readings.back());
+            // The mixed reading looks at the clock again a moment later: a
+            // tick that lands on a whole second may see the two straddle it.
+            EXPECT_LE(std::abs(SecondsOf(Text(form->Label4)) - SecondsOf(readings.back())), 1)
+                << "tick " << n << ": " << Text(form->Label4) << " against " << readings.back();
             if (between)
                 between(n);
         }
         return readings;
+    }
+
+    static int SecondsOf(const std::string& reading)
+    {
+        int hours = 0, minutes = 0, seconds = 0;
+        EXPECT_EQ(std::sscanf(reading.c_str(), "%d:%d:%d", &hours, &minutes, &seconds), 3) << reading;
+        return hours * 3600 + minutes * 60 + seconds;
     }
 
     static void WriteOffset(const std::string& offset)
