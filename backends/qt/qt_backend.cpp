@@ -99,24 +99,19 @@ void QtBackend::timerEvent(QTimerEvent* event)
     ++inTick_;
     found->second->BackendTick();
     if (--inTick_ == 0)
-        PaintPending();
+        tickPainter_->PaintAll();
 }
 
 // Inside a tick, the changed areas are gathered and painted when it
 // returns, with one flush to the display and no event posted for them.
-void QtBackend::Invalidate(const Entry& entry, const QRect& area)
+void QtBackend::Invalidate(FormWindow* window, LabelWidget* label, const QRect& area)
 {
     if (area.isEmpty())
         return;
     if (inTick_ == 0)
-        entry.widget->update(area);
+        label->update(area);
     else
-        tickPainter_->Add(entry.window, static_cast<LabelWidget*>(entry.widget), area);
-}
-
-void QtBackend::PaintPending()
-{
-    tickPainter_->PaintAll();
+        tickPainter_->Add(window, label, area);
 }
 
 bool QtBackend::eventFilter(QObject* watched, QEvent* event)
@@ -180,11 +175,13 @@ void QtBackend::SetText(Handle handle, const AnsiString& text)
     QString qtext = ToQString(text);
     switch (entry.kind) {
     case WidgetKind::Form: entry.widget->setWindowTitle(qtext); break;
-    case WidgetKind::Label:
-        Invalidate(entry, static_cast<LabelWidget*>(entry.widget)->SetText(qtext));
+    case WidgetKind::Label: {
+        auto* label = static_cast<LabelWidget*>(entry.widget);
+        Invalidate(entry.window, label, label->SetText(qtext));
         lastLabel_ = &entry;
         lastText_ = text;
         break;
+    }
     case WidgetKind::Button: static_cast<ButtonWidget*>(entry.widget)->setText(qtext); break;
     case WidgetKind::Bevel: break;
     }

@@ -13,6 +13,7 @@ class QWidget;
 namespace fw::qt {
 
 class FormWindow;
+class LabelWidget;
 class QuitSignals;
 class TickPainter;
 
@@ -61,8 +62,7 @@ private:
     };
 
     const QFont& CachedFont(const TFont& font);
-    void Invalidate(const Entry& entry, const QRect& area);
-    void PaintPending();
+    void Invalidate(FormWindow* window, LabelWidget* label, const QRect& area);
     void ShowErrorBox(const AnsiString& text, const AnsiString& caption);
 
     std::unique_ptr<QApplication> app_;

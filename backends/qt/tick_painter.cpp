@@ -87,13 +87,13 @@ void TickPainter::PaintWindow(QWidget* window)
     if (!region.isEmpty()) {
         store->beginPaint(region);
         QPaintDevice* device = store->paintDevice();
+        qreal scale = device->devicePixelRatioF();
         for (auto it = changes_.begin(); it != mine; ++it) {
             if (it->target.isEmpty())
                 continue;
             // As for a widget's own paint: the bounds come as the system
             // clip, in device pixels, which the raster engine takes as a
             // plain rectangle.
-            qreal scale = device->devicePixelRatioF();
             QRectF inDevice(QPointF(it->target.topLeft()) * scale, QSizeF(it->target.size()) * scale);
             device->paintEngine()->setSystemClip(QRegion(inDevice.toAlignedRect()));
             QPainter painter(device);

@@ -2,9 +2,9 @@
 
 #include <QAccessible>
 #include <QFontMetricsF>
-#include <cmath>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <cmath>
 
 namespace {
 
