@@ -21,16 +21,33 @@
 #include <cmath>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 
 namespace fw::qt {
 
 namespace {
+
+// The toolkit says a display connection broke in one of several ways,
+// depending on which of its paths read the dead socket first (the XCB
+// event queue, Xlib's I/O error handler, the Wayland client); Xlib goes on
+// to print lines of its own. The user gets one line and status 1 however
+// it was noticed, and nothing else runs that could touch the connection.
+bool saysDisplayLost(const QString& message)
+{
+    return message.startsWith(QLatin1String("The X11 connection broke"))
+        || message.startsWith(QLatin1String("The Wayland connection broke"))
+        || message.startsWith(QLatin1String("The Wayland connection experienced a fatal error"));
+}
 
 // The toolkit's own complaints, named as the program's on stderr.
 void reportMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtDebugMsg || type == QtInfoMsg)
         return;
+    if (saysDisplayLost(message)) {
+        std::fputs("counter: the connection to the display was lost\n", stderr);
+        std::_Exit(1);
+    }
     std::fprintf(stderr, "counter: %s\n", message.toLocal8Bit().constData());
 }
 
@@ -285,7 +302,9 @@ void QtBackend::ShowErrorBox(const AnsiString& text, const AnsiString& caption)
     QWidget* parent = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, ToQString(caption), ToQString(text), QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
+    openBoxes_.push_back(&box);
     box.exec();
+    std::erase(openBoxes_, &box);
 }
 
 void QtBackend::ReleaseMouseCapture()
@@ -315,6 +334,10 @@ void QtBackend::CloseAllWindows()
             windows.push_back(entry.widget);
     for (QWidget* window : windows)
         window->close();
+    // A box of a failed start-up has no form behind it: closing the box is
+    // what lets the program end.
+    for (QMessageBox* box : std::vector<QMessageBox*>(openBoxes_))
+        box->done(QMessageBox::Ok);
 }
 
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QApplication;
+class QMessageBox;
 class QWidget;
 
 namespace fw::qt {
@@ -43,6 +44,7 @@ public:
     void ErrorBox(const AnsiString& text, const AnsiString& caption) override;
     void ReleaseMouseCapture() override;
     void SetApplicationIcon(std::string_view image) override;
+    // Closes the forms and any error box, as an ending signal asks.
     void CloseAllWindows();
 
     // For tests: the widget that stands for a handle.
@@ -67,6 +69,7 @@ private:
 
     std::unique_ptr<QApplication> app_;
     std::unique_ptr<QuitSignals> quitSignals_;
+    std::vector<QMessageBox*> openBoxes_;
     std::unordered_map<Handle, Entry> widgets_;
     Handle nextWidget_ = 1;
     std::unordered_map<int, TimerEvents*> timers_;

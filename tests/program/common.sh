@@ -26,6 +26,21 @@ start_program() {
         fail "no window appeared"
 }
 
+# start_accessibility_bus: the accessibility bus of the D-Bus session that
+# runs this script (dbus-run-session), as a desktop starts it at log-in, and
+# the toolkit's bridge on. A program started after it is a screen reader's.
+start_accessibility_bus() {
+    [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no D-Bus session to start the accessibility bus on"
+    /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
+    pids="$pids $!"
+    for _ in $(seq 50); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+            >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
 click_hundredths() {
     xdotool mousemove --window "$window" 212 124 click 1
 }

@@ -1,6 +1,8 @@
 #!/bin/sh
-# display_loss.sh PROGRAM: the X server ends under the running program; it
-# says so in one line and exits with a non-zero status, without a core.
+# display_loss.sh PROGRAM [bridge]: the X server ends under the program
+# running at 100 Hz; it says so in exactly one line and exits with status 1,
+# without a core. With "bridge", the accessibility bridge is on as well (run
+# it inside dbus-run-session): another path that may notice the loss first.
 PROGRAM=$1
 . "$(dirname "$0")/common.sh"
 Xvfb -displayfd 5 -nolisten tcp 5>"$work/display" 2>/dev/null &
@@ -8,12 +10,15 @@ server=$!
 pids="$pids $server"
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
+[ "${2:-}" != bridge ] || start_accessibility_bus
 start_program
+click_hundredths
+sleep 1
 kill "$server"
 status=0
 wait "$pid" || status=$?
 echo "exit status $status; stderr: $(cat "$work/stderr")"
-[ "$status" -ne 0 ] && [ "$status" -lt 128 ] || fail "exit status $status"
-[ "$(wc -l <"$work/stderr")" -eq 1 ] || fail "expected one line on stderr"
-grep -q '^counter: ' "$work/stderr" || fail "the line does not name the program"
+[ "$status" -eq 1 ] || fail "exit status $status"
+[ "$(cat "$work/stderr")" = "counter: the connection to the display was lost" ] ||
+    fail "expected exactly the one line about the lost display"
 echo "display loss ok"

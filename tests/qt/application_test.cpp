@@ -3,9 +3,15 @@
 #include "framework/resources.h"
 #include "qt_fixture.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QSet>
 #include <QTimer>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -126,6 +132,78 @@ TEST_F(StartUp, MissingDescriptionShowsTheErrorAndExitsWithStatus1)
     EXPECT_EQ(watcher.Seen()[0].caption, "Counter");
     EXPECT_FALSE(windowShown);
     EXPECT_EQ(Form1, nullptr);
+}
+
+// An ending signal (a log-out, a service manager's stop) while a box is
+// open ends the program with the status it would have had: 1 when the box
+// reports a failed start-up, 0 while the program runs.
+class EndingSignalWithABoxOpen : public StartUp {
+protected:
+    // Sends SIGTERM once the first box is open; presses OK itself only
+    // after `patience`, so that a box the signal left open shows up as
+    // `pressedByHand`.
+    int RunAndSignal(std::chrono::milliseconds patience = std::chrono::milliseconds(5000))
+    {
+        bool signalled = false;
+        QElapsedTimer sinceSignal;
+        BoxWatcher watcher([&](const auto&) {
+            if (!signalled) {
+                signalled = true;
+                sinceSignal.start();
+                kill(getpid(), SIGTERM);
+            }
+            pressedByHand = sinceSignal.elapsed() > patience.count();
+            return pressedByHand;
+        });
+        int status = RunApplication(*QtEnvironment::backend, "/usr/bin/counter");
+        boxes = watcher.Seen().size();
+        return status;
+    }
+    bool pressedByHand = false;
+    std::size_t boxes = 0;
+};
+
+TEST_F(EndingSignalWithABoxOpen, ClosesTheStartUpBoxAndExitsWith1)
+{
+    fw::ResourceOverride hidden("TFORM1", std::nullopt);
+    EXPECT_EQ(RunAndSignal(), 1);
+    EXPECT_EQ(boxes, 1u);
+    EXPECT_FALSE(pressedByHand);
+    EXPECT_EQ(Form1, nullptr);
+}
+
+TEST_F(EndingSignalWithABoxOpen, WhileRunningExitsWith0)
+{
+    QTimer::singleShot(100, [] {
+        ASSERT_NE(Form1, nullptr);
+        Form1->Button1->OnClick = [](TObject*) { throw Exception("Clock broken"); };
+        static_cast<QAbstractButton*>(QtEnvironment::backend->WidgetOf(Form1->Button1->Handle()))->click();
+    });
+    EXPECT_EQ(RunAndSignal(), 0);
+    EXPECT_EQ(boxes, 1u);
+    EXPECT_FALSE(pressedByHand);
+    EXPECT_EQ(Form1, nullptr);
+}
+
+// However the toolkit noticed that the display went away, the user reads
+// one line and the program ends with status 1 before anything else speaks.
+TEST(DisplayLost, SaysSoInOneLineAndExitsWith1)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const char* noticed : {"The X11 connection broke: I/O error (code 1)",
+                                "The X11 connection broke (error 1). Did the X11 server die?",
+                                "The Wayland connection broke. Did the Wayland compositor die?"}) {
+        EXPECT_EXIT(
+            {
+                // What the environment printed on its way here is not this test's.
+                std::fputs("--\n", stderr);
+                qWarning("%s", noticed);
+                std::fputs("XIO:  fatal IO error 2 (No such file or directory) on X server \":0\"\n", stderr);
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(1), "(^|\n)--\ncounter: the connection to the display was lost\n$")
+            << noticed;
+    }
 }
 
 TEST_F(StartUp, ClosingTheMainWindowEndsTheLoopWithStatus0)

@@ -109,6 +109,20 @@ TEST_P(EndingSignal, ClosesTheWindowAndExitsWith0)
 INSTANTIATE_TEST_SUITE_P(Session, EndingSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
+// A wall clock past the year 9999 fails the start-up with a box; the
+// session that ends meanwhile must not have to kill the program.
+TEST_P(EndingSignal, ClosesTheStartUpErrorBoxAndExitsWith1)
+{
+    Child child = Start({"QT_QPA_PLATFORM=offscreen", "LD_PRELOAD=" FAKETIME_LIBRARY, "FAKETIME=+3000000d",
+                         "FAKETIME_DONT_FAKE_MONOTONIC=1", "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"});
+    ASSERT_GT(child.pid, 0);
+    ASSERT_TRUE(Catches(child.pid, GetParam(), std::chrono::seconds(20)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    kill(child.pid, GetParam());
+    EXPECT_EQ(Wait(child.pid, std::chrono::seconds(10)), 1);
+    close(child.stderrFd);
+}
+
 TEST(NoDisplay, SaysSoInOneLineAndExitsWith1)
 {
     struct Case {

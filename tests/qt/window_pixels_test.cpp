@@ -17,7 +17,7 @@ protected:
         QPoint origin = Widget(form->Button1)->parentWidget()->mapToGlobal(QPoint(0, 0));
         shot = window->screen()->grabWindow(0, origin.x(), origin.y(), 259, 211).toImage();
         ASSERT_FALSE(shot.isNull());
-        shot.save(QString::fromLocal8Bit(qgetenv("COUNTER_SHOT_DIR")) + "/window.png");
+        shot.save(COUNTER_SHOT_DIR "/window.png");
     }
 
     QRgb At(int x, int y) const { return shot.pixel(x, y); }
