@@ -9,7 +9,7 @@ constexpr int FrameWidth = 8;    // 4 pixels of border each side
 constexpr int FrameHeight = 27;  // a 19-pixel caption and the borders
 }
 
-FormWindow::FormWindow(WidgetEvents& events) : events_(events), client_(new QWidget)
+FormWindow::FormWindow(WidgetEvents& events) : events_(events), client_(new FormClient)
 {
     setFrameShape(QFrame::NoFrame);
     // Only the buttons are tab stops.

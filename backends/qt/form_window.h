@@ -6,9 +6,16 @@
 
 namespace fw::qt {
 
+// The area that holds a form's components.
+class FormClient : public QWidget {
+    Q_OBJECT
+};
+
 // A sizeable top-level window whose client area scrolls once the window is
 // made smaller than its components' extent.
 class FormWindow : public QScrollArea {
+    Q_OBJECT
+
 public:
     explicit FormWindow(WidgetEvents& events);
 

@@ -2,6 +2,7 @@
 
 #include "backends/posix/posix_clock.h"
 #include "backends/posix/posix_locale.h"
+#include "backends/qt/accessibility.h"
 #include "backends/qt/conversions.h"
 #include "backends/qt/display.h"
 #include "backends/qt/form_window.h"
@@ -69,7 +70,7 @@ QtBackend::QtBackend(int& argc, char** argv)
     app_ = std::make_unique<QApplication>(argc, argv);
     app_->setQuitOnLastWindowClosed(false);
     app_->installEventFilter(this);
-    LabelWidget::InstallAccessibility();
+    InstallAccessibility();
     tickPainter_ = std::make_unique<TickPainter>();
     quitSignals_ = std::make_unique<QuitSignals>([this] { CloseAllWindows(); });
 }

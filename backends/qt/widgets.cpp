@@ -3,7 +3,6 @@
 #include "backends/qt/conversions.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -14,39 +13,12 @@
 
 namespace fw::qt {
 
-namespace {
-
-class AccessibleLabel : public QAccessibleWidget {
-public:
-    explicit AccessibleLabel(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Name)
-            return static_cast<LabelWidget*>(widget())->text();
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-QAccessibleInterface* accessibleLabel(const QString&, QObject* object)
-{
-    if (auto* label = dynamic_cast<LabelWidget*>(object))
-        return new AccessibleLabel(label);
-    return nullptr;
-}
-
-}
-
 LabelWidget::LabelWidget(QWidget* parent) : QWidget(parent)
 {
     // Captions are data, never markup.
     layout_.setTextFormat(Qt::PlainText);
     layout_.setPerformanceHint(QStaticText::AggressiveCaching);
     Prepare();
-}
-
-void LabelWidget::InstallAccessibility()
-{
-    QAccessible::installFactory(accessibleLabel);
 }
 
 QRect LabelWidget::SetText(const QString& text)

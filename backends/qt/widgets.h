@@ -31,9 +31,6 @@ public:
     // Draws the part of the label in `area`, in the label's coordinates.
     void Paint(QPainter& painter, const QRect& area) const;
 
-    // Reports labels to screen readers as static text named by their text.
-    static void InstallAccessibility();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -137,6 +138,34 @@ TEST_F(WindowTest, ScreenReadersGetTheTexts)
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Widget(form->Button1))->role(), QAccessible::Button);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Widget(form->Label1))->role(), QAccessible::StaticText);
+}
+
+// The window is announced as one, and the bevels, being decoration, are
+// nowhere in the tree below it: eight components are.
+TEST_F(WindowTest, ScreenReadersSeeOneWindowWithoutTheBevels)
+{
+    QAccessibleInterface* top = QAccessible::queryAccessibleInterface(window);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->role(), QAccessible::Window);
+    EXPECT_EQ(top->text(QAccessible::Name).toStdString(), "Form1");
+    std::vector<QAccessibleInterface*> pending{top};
+    std::vector<QObject*> components;
+    while (!pending.empty()) {
+        QAccessibleInterface* node = pending.back();
+        pending.pop_back();
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface* child = node->child(i);
+            ASSERT_NE(child, nullptr);
+            EXPECT_EQ(node->indexOfChild(child), i);
+            EXPECT_EQ(child->parent()->object(), node->object());
+            if (child->object()->parent() == Widget(form->Label1)->parentWidget())
+                components.push_back(child->object());
+            pending.push_back(child);
+        }
+    }
+    EXPECT_EQ(components.size(), 8u);
+    for (TControl* bevel : std::initializer_list<TControl*>{form->Bevel1, form->Bevel2, form->Bevel3})
+        EXPECT_EQ(std::count(components.begin(), components.end(), Widget(bevel)), 0);
 }
 
 TEST_F(WindowTest, ButtonsLieAboveTheFramesAndLabels)
