@@ -1,8 +1,14 @@
 #include "backends/qt/display.h"
 
+#include <QByteArray>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QStringList>
 #include <cstdlib>
 #include <string_view>
-#include <sys/stat.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace fw::qt {
@@ -15,14 +21,35 @@ std::string env(const char* name)
     return value ? value : "";
 }
 
+// A socket file is left behind by a compositor that died; only a
+// connection tells whether one listens.
 bool waylandUsable()
 {
     std::string display = env("WAYLAND_DISPLAY");
     if (display.empty())
         return false;
     std::string path = display.front() == '/' ? display : env("XDG_RUNTIME_DIR") + "/" + display;
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
+    sockaddr_un address{};
+    if (path.size() >= sizeof address.sun_path)
+        return false;
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, path.size());
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    bool usable = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return usable;
+}
+
+bool waylandPluginPresent()
+{
+    QStringList folders = QString::fromLocal8Bit(qgetenv("QT_PLUGIN_PATH")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    folders.append(QLibraryInfo::path(QLibraryInfo::PluginsPath));
+    for (const QString& folder : folders)
+        if (!QDir(folder + QLatin1String("/platforms")).entryList({QStringLiteral("libqwayland-*.so")}).isEmpty())
+            return true;
+    return false;
 }
 
 bool x11Usable()
@@ -42,14 +69,30 @@ std::string DisplayProblem()
     std::string platform = env("QT_QPA_PLATFORM");
     if (platform.starts_with("offscreen") || platform.starts_with("minimal") || platform.starts_with("vnc"))
         return {};
+    bool named = !platform.empty();
     bool wantsWayland = platform.starts_with("wayland");
     bool wantsX11 = platform.starts_with("xcb");
-    if (!wantsX11 && waylandUsable())
+    if (!wantsX11 && waylandUsable()) {
+        if (wantsWayland)
+            return {};
+        if (waylandPluginPresent()) {
+            if (!named)
+                qputenv("QT_QPA_PLATFORM", "wayland");
+            return {};
+        }
+    }
+    if (!wantsWayland && x11Usable()) {
+        // Without this the toolkit would try Wayland first and complain
+        // that its plugin is missing.
+        if (!named)
+            qputenv("QT_QPA_PLATFORM", "xcb");
         return {};
-    if (!wantsWayland && x11Usable())
-        return {};
+    }
     if (env("DISPLAY").empty() && env("WAYLAND_DISPLAY").empty())
         return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    if (!wantsX11 && env("DISPLAY").empty() && waylandUsable())
+        return "cannot use the Wayland display (" + env("WAYLAND_DISPLAY")
+            + "): the Qt Wayland plugin (package qt6-wayland) is not installed, and DISPLAY is not set";
     return "cannot open the display named by " + std::string(env("DISPLAY").empty() ? "WAYLAND_DISPLAY" : "DISPLAY")
         + " (" + (env("DISPLAY").empty() ? env("WAYLAND_DISPLAY") : env("DISPLAY")) + ")";
 }

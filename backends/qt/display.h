@@ -6,7 +6,9 @@ namespace fw::qt {
 
 // Empty when the toolkit can reach a display (or has been told to draw
 // off-screen); otherwise the reason it cannot, in one line. Asked before the
-// toolkit starts, which would abort the process instead.
+// toolkit starts, which would abort the process instead. Where the user
+// named no platform, it names the one that answered: Wayland where a
+// compositor and the toolkit's Wayland plugin are there, X11 otherwise.
 std::string DisplayProblem();
 
 }

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -123,17 +125,41 @@ TEST_P(EndingSignal, ClosesTheStartUpErrorBoxAndExitsWith1)
     close(child.stderrFd);
 }
 
+std::string RuntimePath(const std::string& name)
+{
+    const char* folder = std::getenv("XDG_RUNTIME_DIR");
+    return std::string(folder ? folder : "/tmp") + "/" + name;
+}
+
+// A socket file with no compositor behind it: what a crashed one leaves.
+std::string DeadWaylandSocket()
+{
+    std::string name = "dead-wayland-" + std::to_string(getpid());
+    std::string path = RuntimePath(name);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    unlink(path.c_str());
+    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    EXPECT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+    close(fd);
+    return name;
+}
+
 TEST(NoDisplay, SaysSoInOneLineAndExitsWith1)
 {
+    const std::string dead = DeadWaylandSocket();
     struct Case {
         std::vector<std::string> environment;
-        const char* says;
+        std::string says;
     };
     const Case cases[] = {
         {{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}, "counter: no display: neither DISPLAY nor WAYLAND_DISPLAY is set\n"},
         {{"QT_QPA_PLATFORM", "DISPLAY=:9876", "WAYLAND_DISPLAY"}, "counter: cannot open the display named by DISPLAY (:9876)\n"},
         {{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY=no-such-socket"},
          "counter: cannot open the display named by WAYLAND_DISPLAY (no-such-socket)\n"},
+        {{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY=" + dead},
+         "counter: cannot open the display named by WAYLAND_DISPLAY (" + dead + ")\n"},
     };
     for (const Case& c : cases) {
         Child child = Start(c.environment);
@@ -142,6 +168,7 @@ TEST(NoDisplay, SaysSoInOneLineAndExitsWith1)
         EXPECT_EQ(Wait(child.pid, std::chrono::seconds(10)), 1);
         EXPECT_EQ(said, c.says);
     }
+    unlink(RuntimePath(dead).c_str());
 }
 
 }

@@ -1,5 +1,6 @@
 // The real window on a real X server, read back from the screen.
 #include "backends/qt/conversions.h"
+#include "pixel_checks.h"
 #include "qt_fixture.h"
 
 #include <QPainter>
@@ -34,31 +35,12 @@ protected:
 
 TEST_F(WindowPixels, FramesAreLoweredOnePixelBoxes)
 {
-    QRgb shadow = fw::qt::ToQColor(clBtnShadow).rgb();
-    QRgb highlight = fw::qt::ToQColor(clBtnHighlight).rgb();
-    QRgb face = fw::qt::ToQColor(clBtnFace).rgb();
-    ASSERT_NE(shadow, highlight);
-    for (TBevel* bevel : {form->Bevel1, form->Bevel2, form->Bevel3}) {
-        int left = bevel->Left(), top = bevel->Top();
-        int right = left + bevel->Width() - 1, bottom = top + bevel->Height() - 1;
-        SCOPED_TRACE(bevel->Name());
-        EXPECT_EQ(At(left + 4, top), shadow);
-        EXPECT_EQ(At(left, top + 4), shadow);
-        EXPECT_EQ(At(left + 4, bottom), highlight);
-        EXPECT_EQ(At(right, top + 4), highlight);
-        EXPECT_EQ(At(left + 1, top + 1), face);  // no second line, no fill of its own
-        EXPECT_EQ(At(left + 4, bottom - 1), face);
-    }
+    ExpectLoweredOnePixelBoxes(shot, *form);
 }
 
 TEST_F(WindowPixels, TitleIsNavy)
 {
-    int navy = 0;
-    const TLabel* title = form->Label3;
-    for (int y = title->Top(); y < title->Top() + title->Height(); ++y)
-        for (int x = title->Left(); x < title->Left() + title->Width(); ++x)
-            navy += At(x, y) == qRgb(0, 0, 0x80);
-    EXPECT_GT(navy, 40);
+    EXPECT_GT(NavyPixels(shot, *form->Label3), 40);
 }
 
 TEST_F(WindowPixels, ChineseCaptionsAreDrawnAsGlyphsNotBoxes)
