@@ -4,7 +4,7 @@
 BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libxcb1-dev libxft-dev fonts-wqy-microhei fonts-liberation2"
 TEST_PACKAGES="$BUILD_PACKAGES libgtest-dev libgmock-dev libbenchmark-dev locales xvfb xauth x11-utils
   locales-all imagemagick desktop-file-utils appstream clang libclang-rt-14-dev
-  faketime tzdata util-linux xdotool strace valgrind dbus-daemon dbus-bin at-spi2-core python3-pyatspi weston qt6-wayland
+  faketime tzdata util-linux xdotool strace valgrind dbus-daemon dbus-bin at-spi2-core python3-pyatspi weston qt6-wayland x11-xserver-utils
   dpkg-dev debhelper lintian groff-base pkgconf"
 
 install_packages() {

@@ -182,19 +182,22 @@ BevelWidget::BevelWidget(QWidget* parent) : QFrame(parent)
 
 void BevelWidget::paintEvent(QPaintEvent* event)
 {
-    int right = width() - 1;
-    int bottom = height() - 1;
     // A label inside the frame repaints the frame's area too; only the
     // edges are ever drawn.
-    if (QRect(1, 1, right - 1, bottom - 1).contains(event->rect()))
+    if (QRect(1, 1, width() - 2, height() - 2).contains(event->rect()))
         return;
+    // Edges of whole device pixels at any scale, flush with the outside:
+    // as many as the scale's whole part, so that 150 % keeps them crisp
+    // and 200 % doubles them.
+    qreal scale = devicePixelRatioF();
+    qreal edge = std::max<qreal>(1, std::floor(scale)) / scale;
+    qreal width = this->width(), height = this->height();
     QPainter painter(this);
-    painter.setPen(ToQColor(clBtnShadow));
-    painter.drawLine(0, 0, right, 0);
-    painter.drawLine(0, 0, 0, bottom);
-    painter.setPen(ToQColor(clBtnHighlight));
-    painter.drawLine(0, bottom, right, bottom);
-    painter.drawLine(right, 0, right, bottom);
+    QColor shadow = ToQColor(clBtnShadow), highlight = ToQColor(clBtnHighlight);
+    painter.fillRect(QRectF(0, 0, width, edge), shadow);
+    painter.fillRect(QRectF(0, 0, edge, height), shadow);
+    painter.fillRect(QRectF(0, height - edge, width, edge), highlight);
+    painter.fillRect(QRectF(width - edge, 0, edge, height), highlight);
 }
 
 }
