@@ -26,6 +26,17 @@ start_program() {
         fail "no window appeared"
 }
 
+# start_private_x [XVFB OPTION...]: an X server of the script's own, named
+# by DISPLAY from then on; its PID in server.
+start_private_x() {
+    Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp "$@" 5>"$work/display" 2>/dev/null &
+    server=$!
+    pids="$pids $server"
+    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(cat "$work/display")"
+}
+
 # start_accessibility_bus: the accessibility bus of the D-Bus session that
 # runs this script (dbus-run-session), as a desktop starts it at log-in, and
 # the toolkit's bridge on. A program started after it is a screen reader's.

@@ -5,11 +5,7 @@
 # it inside dbus-run-session): another path that may notice the loss first.
 PROGRAM=$1
 . "$(dirname "$0")/common.sh"
-Xvfb -displayfd 5 -nolisten tcp 5>"$work/display" 2>/dev/null &
-server=$!
-pids="$pids $server"
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+start_private_x
 [ "${2:-}" != bridge ] || start_accessibility_bus
 start_program
 click_hundredths
