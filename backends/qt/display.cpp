@@ -72,7 +72,8 @@ std::string DisplayProblem()
     bool named = !platform.empty();
     bool wantsWayland = platform.starts_with("wayland");
     bool wantsX11 = platform.starts_with("xcb");
-    if (!wantsX11 && waylandUsable()) {
+    bool compositor = !wantsX11 && waylandUsable();
+    if (compositor) {
         if (wantsWayland)
             return {};
         if (waylandPluginPresent()) {
@@ -90,7 +91,7 @@ std::string DisplayProblem()
     }
     if (env("DISPLAY").empty() && env("WAYLAND_DISPLAY").empty())
         return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
-    if (!wantsX11 && env("DISPLAY").empty() && waylandUsable())
+    if (compositor && env("DISPLAY").empty())
         return "cannot use the Wayland display (" + env("WAYLAND_DISPLAY")
             + "): the Qt Wayland plugin (package qt6-wayland) is not installed, and DISPLAY is not set";
     return "cannot open the display named by " + std::string(env("DISPLAY").empty() ? "WAYLAND_DISPLAY" : "DISPLAY")
