@@ -95,17 +95,35 @@ bool Catches(pid_t pid, int signal, std::chrono::milliseconds limit)
     return false;
 }
 
-class EndingSignal : public ::testing::TestWithParam<int> {};
+class EndingSignal : public ::testing::TestWithParam<int> {
+protected:
+    // Starts the program, sends it the signal once it catches it and
+    // `settle` has passed, and returns how it ended (as Wait tells), or -2
+    // when it never came as far as catching the signal.
+    static int StatusAfterSignal(const std::vector<std::string>& environment, std::chrono::milliseconds settle)
+    {
+        Child child = Start(environment);
+        EXPECT_GT(child.pid, 0);
+        if (child.pid <= 0)
+            return -2;
+        int status = -2;
+        if (Catches(child.pid, GetParam(), std::chrono::seconds(20))) {
+            std::this_thread::sleep_for(settle);
+            kill(child.pid, GetParam());
+            status = Wait(child.pid, std::chrono::seconds(10));
+        } else {
+            ADD_FAILURE() << "the program never caught signal " << GetParam();
+            kill(child.pid, SIGKILL);
+            waitpid(child.pid, nullptr, 0);
+        }
+        close(child.stderrFd);
+        return status;
+    }
+};
 
 TEST_P(EndingSignal, ClosesTheWindowAndExitsWith0)
 {
-    Child child = Start({"QT_QPA_PLATFORM=offscreen"});
-    ASSERT_GT(child.pid, 0);
-    ASSERT_TRUE(Catches(child.pid, GetParam(), std::chrono::seconds(20)));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    kill(child.pid, GetParam());
-    EXPECT_EQ(Wait(child.pid, std::chrono::seconds(10)), 0);
-    close(child.stderrFd);
+    EXPECT_EQ(StatusAfterSignal({"QT_QPA_PLATFORM=offscreen"}, std::chrono::milliseconds(200)), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Session, EndingSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
@@ -115,14 +133,10 @@ INSTANTIATE_TEST_SUITE_P(Session, EndingSignal, ::testing::Values(SIGTERM, SIGIN
 // session that ends meanwhile must not have to kill the program.
 TEST_P(EndingSignal, ClosesTheStartUpErrorBoxAndExitsWith1)
 {
-    Child child = Start({"QT_QPA_PLATFORM=offscreen", "LD_PRELOAD=" FAKETIME_LIBRARY, "FAKETIME=+3000000d",
-                         "FAKETIME_DONT_FAKE_MONOTONIC=1", "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"});
-    ASSERT_GT(child.pid, 0);
-    ASSERT_TRUE(Catches(child.pid, GetParam(), std::chrono::seconds(20)));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    kill(child.pid, GetParam());
-    EXPECT_EQ(Wait(child.pid, std::chrono::seconds(10)), 1);
-    close(child.stderrFd);
+    EXPECT_EQ(StatusAfterSignal({"QT_QPA_PLATFORM=offscreen", "LD_PRELOAD=" FAKETIME_LIBRARY, "FAKETIME=+3000000d",
+                                 "FAKETIME_DONT_FAKE_MONOTONIC=1", "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"},
+                                std::chrono::milliseconds(500)),
+              1);
 }
 
 std::string RuntimePath(const std::string& name)
