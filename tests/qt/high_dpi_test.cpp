@@ -1,10 +1,8 @@
 // The window on an X server whose Xft.dpi is 192, as a desktop at 200 %
 // sets it (the test command provides that server): everything is drawn
 // at twice its designed size, read back from the screen.
-#include "backends/qt/conversions.h"
+#include "pixel_checks.h"
 #include "qt_fixture.h"
-
-#include <QScreen>
 
 namespace {
 
@@ -17,12 +15,7 @@ protected:
         shot.save(COUNTER_SHOT_DIR "/high-dpi.png");
     }
 
-    QImage GrabClient() const
-    {
-        QTest::qWait(200);  // let the server finish drawing
-        QPoint origin = Widget(form->Button1)->parentWidget()->mapToGlobal(QPoint(0, 0));
-        return window->screen()->grabWindow(0, origin.x(), origin.y(), 259, 211).toImage();
-    }
+    QImage GrabClient() const { return ScreenImageOf(Widget(form->Button1)->parentWidget()); }
 
     // Rows of `control`'s device pixels, from the designed top, that hold ink.
     int InkRows(const TControl* control) const
@@ -53,32 +46,12 @@ TEST_F(HighDpi, TheWindowIsTwiceItsDesignedSize)
 
 TEST_F(HighDpi, FramesAreTwoDevicePixelsWide)
 {
-    QRgb shadow = fw::qt::ToQColor(clBtnShadow).rgb();
-    QRgb highlight = fw::qt::ToQColor(clBtnHighlight).rgb();
-    QRgb face = fw::qt::ToQColor(clBtnFace).rgb();
-    for (TBevel* bevel : {form->Bevel1, form->Bevel2, form->Bevel3}) {
-        int left = 2 * bevel->Left(), top = 2 * bevel->Top();
-        int right = 2 * (bevel->Left() + bevel->Width()) - 1, bottom = 2 * (bevel->Top() + bevel->Height()) - 1;
-        SCOPED_TRACE(bevel->Name());
-        for (int inset : {0, 1}) {
-            EXPECT_EQ(shot.pixel(left + 8, top + inset), shadow);
-            EXPECT_EQ(shot.pixel(left + inset, top + 8), shadow);
-            EXPECT_EQ(shot.pixel(left + 8, bottom - inset), highlight);
-            EXPECT_EQ(shot.pixel(right - inset, top + 8), highlight);
-        }
-        EXPECT_EQ(shot.pixel(left + 2, top + 2), face);
-        EXPECT_EQ(shot.pixel(right - 2, bottom - 2), face);
-    }
+    ExpectLoweredBoxes(shot, *form, 2);
 }
 
 TEST_F(HighDpi, TextIsDrawnAtTwiceItsHeight)
 {
-    int navy = 0;
-    const TLabel* title = form->Label3;
-    for (int y = 2 * title->Top(); y < 2 * (title->Top() + title->Height()); ++y)
-        for (int x = 2 * title->Left(); x < 2 * (title->Left() + title->Width()); ++x)
-            navy += shot.pixel(x, y) == qRgb(0, 0, 0x80);
-    EXPECT_GT(navy, 4 * 40);
+    EXPECT_GT(NavyPixels(shot, *form->Label3, 2), 4 * 40);
     // At 96 dpi the readings' capitals and digits are 13 or 14 pixels high.
     QTest::mouseClick(ButtonOf(form->Button2), Qt::LeftButton);
     shot = GrabClient();

@@ -37,7 +37,7 @@ TEST_F(WindowTest, TheFormsPictureShowsTheBevelsAndTheNavyTitle)
     QImage shot = client->grab().toImage();
     ASSERT_EQ(shot.size(), QSize(259, 211));
     shot.save(COUNTER_SHOT_DIR "/wayland.png");
-    ExpectLoweredOnePixelBoxes(shot, *form);
+    ExpectLoweredBoxes(shot, *form);
     EXPECT_GT(NavyPixels(shot, *form->Label3), 40);
 }
 

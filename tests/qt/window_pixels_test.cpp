@@ -1,5 +1,4 @@
 // The real window on a real X server, read back from the screen.
-#include "backends/qt/conversions.h"
 #include "pixel_checks.h"
 #include "qt_fixture.h"
 
@@ -14,28 +13,21 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        QTest::qWait(200);  // let the server finish drawing
-        QPoint origin = Widget(form->Button1)->parentWidget()->mapToGlobal(QPoint(0, 0));
-        shot = window->screen()->grabWindow(0, origin.x(), origin.y(), 259, 211).toImage();
+        shot = ScreenImageOf(Widget(form->Button1)->parentWidget());
         ASSERT_FALSE(shot.isNull());
         shot.save(COUNTER_SHOT_DIR "/window.png");
     }
 
     QRgb At(int x, int y) const { return shot.pixel(x, y); }
 
-    QImage Grab(const TLabel* label) const
-    {
-        QTest::qWait(60);
-        QPoint origin = LabelOf(label)->mapToGlobal(QPoint(0, 0));
-        return window->screen()->grabWindow(0, origin.x(), origin.y(), label->Width(), label->Height()).toImage();
-    }
+    QImage Grab(const TLabel* label) const { return ScreenImageOf(LabelOf(label), 60); }
 
     QImage shot;
 };
 
 TEST_F(WindowPixels, FramesAreLoweredOnePixelBoxes)
 {
-    ExpectLoweredOnePixelBoxes(shot, *form);
+    ExpectLoweredBoxes(shot, *form);
 }
 
 TEST_F(WindowPixels, TitleIsNavy)
