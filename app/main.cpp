@@ -1,9 +1,12 @@
 #include "app/start.h"
 
+#include "backends/posix/posix_platform.h"
+
 int main(int argc, char** argv)
 {
-    std::unique_ptr<fw::Backend> desktop = StartDesktop(argc, argv);
+    fw::posix::PosixPlatform platform;
+    std::unique_ptr<fw::Toolkit> desktop = StartDesktop(argc, argv);
     if (!desktop)
         return 1;
-    return RunApplication(*desktop, ExecutablePath(argv[0]));
+    return RunApplication(platform, *desktop, ExecutablePath(argv[0]));
 }

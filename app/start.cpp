@@ -3,15 +3,16 @@
 #include "backends/qt/qt_runtime.h"
 #include "counter/counter.h"
 #include "framework/application.h"
+#include "framework/runtime.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
-std::unique_ptr<fw::Backend> StartDesktop(int& argc, char** argv)
+std::unique_ptr<fw::Toolkit> StartDesktop(int& argc, char** argv)
 {
     try {
-        return fw::qt::CreateBackend(argc, argv);
+        return fw::qt::CreateToolkit(argc, argv);
     } catch (const Exception& error) {
         std::fprintf(stderr, "counter: %s\n", error.Message().ToUtf8().c_str());
         return nullptr;
@@ -25,9 +26,9 @@ std::string ExecutablePath(const char* argv0)
     return error ? std::string(argv0 ? argv0 : "") : path.string();
 }
 
-int RunApplication(fw::Backend& backend, const std::string& executablePath)
+int RunApplication(fw::Platform& platform, fw::Toolkit& toolkit, const std::string& executablePath)
 {
-    fw::InitRuntime(backend);
+    fw::InitRuntime(platform, toolkit);
     Application->Setup(executablePath);
 
     // The failure is shown like any other error, and reported in the exit

@@ -2,6 +2,7 @@
 // same process: snprintf of the same fields into a stack buffer. The last
 // lines print each figure as a ratio to its baseline.
 #include "backends/headless/headless_backend.h"
+#include "framework/runtime.h"
 #include "counter/counter.h"
 
 #include <benchmark/benchmark.h>
@@ -12,7 +13,7 @@
 namespace {
 
 struct Runtime {
-    Runtime() { fw::InitRuntime(backend); }
+    Runtime() { fw::InitRuntime(backend, backend); }
     ~Runtime() { fw::ShutdownRuntime(); }
     HeadlessBackend backend;
 };

@@ -1,7 +1,5 @@
 #include "framework/ansi_string.h"
 
-#include "framework/sysutils.h"
-
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -68,6 +66,20 @@ Converter& toUtf8()
     return converter;
 }
 
+// The bytes of the UTF-8 sequence that `text` starts with, going by its
+// lead and continuation bytes; 1 for a byte that starts none.
+std::size_t sequenceLength(std::string_view text)
+{
+    auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 1;
+    if (length > text.size())
+        return 1;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            return 1;
+    return length;
+}
+
 bool isAscii(std::string_view text)
 {
     for (unsigned char c : text)
@@ -78,17 +90,29 @@ bool isAscii(std::string_view text)
 
 }
 
-AnsiString AnsiString::FromUtf8(std::string_view utf8)
+std::optional<AnsiString> AnsiString::FromUtf8(std::string_view utf8)
 {
     if (isAscii(utf8))
         return AnsiString(std::string(utf8));
     Converter& converter = toAnsi();
-    if (!converter.valid())
-        throw EConvertError("Code page 950 is not available");
     std::string out;
     std::size_t consumed = 0;
-    if (!converter.convert(utf8, out, consumed))
-        throw EConvertError(AnsiString("Text cannot be held in code page 950"));
+    if (!converter.valid() || !converter.convert(utf8, out, consumed))
+        return std::nullopt;
+    return AnsiString(std::move(out));
+}
+
+AnsiString AnsiString::FromUtf8Lossy(std::string_view utf8)
+{
+    if (std::optional<AnsiString> exact = FromUtf8(utf8))
+        return *exact;
+    std::string out;
+    while (!utf8.empty()) {
+        std::size_t length = sequenceLength(utf8);
+        std::optional<AnsiString> one = FromUtf8(utf8.substr(0, length));
+        out += one ? one->bytes_ : "?";
+        utf8.remove_prefix(length);
+    }
     return AnsiString(std::move(out));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,13 @@ public:
     AnsiString(const char* text) : bytes_(text ? text : "") {}
     explicit AnsiString(std::string bytes) : bytes_(std::move(bytes)) {}
 
-    static AnsiString FromUtf8(std::string_view utf8);   // throws EConvertError
-    std::string ToUtf8() const;                          // never throws on bad bytes
+    // nullopt when code page 950 cannot hold the text.
+    static std::optional<AnsiString> FromUtf8(std::string_view utf8);
+    // One '?' for each character it cannot hold, and for each byte that is
+    // not UTF-8.
+    static AnsiString FromUtf8Lossy(std::string_view utf8);
+    // A byte that is not code page 950 shows as U+FFFD.
+    std::string ToUtf8() const;
 
     AnsiString& sprintf(const char* format, ...) __attribute__((format(printf, 2, 3)));
 

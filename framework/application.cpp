@@ -1,15 +1,19 @@
 #include "framework/application.h"
 
-#include "framework/backend.h"
+#include "framework/events.h"
 #include "framework/forms.h"
 #include "framework/resources.h"
+#include "framework/runtime.h"
 
 // Never destroyed: a toolkit that ends the process with exit() (a display
 // that goes away) must not find the forms being torn down behind it. The
 // start routine frees the forms itself on every ordinary path.
 TApplication* Application = new TApplication;
 
-TApplication::TApplication() : TComponent(nullptr) {}
+TApplication::TApplication() : TComponent(nullptr)
+{
+    fw::SetExceptionHook([](TObject* sender) { Application->HandleException(sender); });
+}
 
 void TApplication::SetTitleFromExecutable(std::string_view path)
 {
@@ -20,13 +24,15 @@ void TApplication::Setup(std::string_view executablePath)
 {
     SetTitleFromExecutable(executablePath);
     if (std::optional<std::string_view> icon = fw::FindResource("MAINICON"))
-        fw::CurrentBackend().SetApplicationIcon(*icon);
+        fw::CurrentToolkit().SetApplicationIcon(*icon);
 }
 
 void TApplication::AddForm(TForm* form)
 {
-    if (!mainForm_)
-        mainForm_ = form;
+    if (mainForm_)
+        return;
+    mainForm_ = form;
+    form->SetCloseAction([this] { Terminate(); });
 }
 
 void TApplication::Run()
@@ -34,17 +40,17 @@ void TApplication::Run()
     if (!mainForm_)
         return;
     mainForm_->Show();
-    fw::CurrentBackend().RunLoop();
+    fw::CurrentToolkit().RunLoop();
 }
 
 void TApplication::Terminate()
 {
-    fw::CurrentBackend().QuitLoop();
+    fw::CurrentToolkit().QuitLoop();
 }
 
 void TApplication::HandleException(TObject*)
 {
-    fw::CurrentBackend().ReleaseMouseCapture();
+    fw::CurrentToolkit().ReleaseMouseCapture();
     try {
         throw;
     } catch (const EAbort&) {
@@ -59,7 +65,7 @@ void TApplication::HandleException(TObject*)
 
 void TApplication::ShowException(const Exception& error)
 {
-    fw::CurrentBackend().ErrorBox(fw::ErrorBoxText(error.Message()), title_);
+    fw::CurrentToolkit().ErrorBox(fw::ErrorBoxText(error.Message()), title_);
 }
 
 namespace fw {
@@ -73,14 +79,7 @@ AnsiString ApplicationTitle(std::string_view executablePath)
     for (std::size_t i = 1; i < title.size(); ++i)
         if (title[i] >= 'A' && title[i] <= 'Z')
             title[i] = static_cast<char>(title[i] - 'A' + 'a');
-    try {
-        return AnsiString::FromUtf8(title);
-    } catch (const EConvertError&) {
-        for (char& c : title)
-            if (static_cast<unsigned char>(c) >= 0x80)
-                c = '?';
-        return AnsiString(title);
-    }
+    return AnsiString::FromUtf8Lossy(title);
 }
 
 AnsiString ErrorBoxText(const AnsiString& message)
@@ -98,21 +97,6 @@ AnsiString ErrorBoxText(const AnsiString& message)
     if (static_cast<unsigned char>(bytes[last]) > '.')
         return message + ".";
     return message;
-}
-
-void DispatchEvent(const TNotifyEvent& handler, TObject* sender)
-{
-    if (!handler)
-        return;
-    try {
-        handler(sender);
-    } catch (...) {
-        try {
-            Application->HandleException(sender);
-        } catch (...) {
-            // Nothing may unwind into the toolkit's event loop.
-        }
-    }
 }
 
 }

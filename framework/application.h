@@ -53,9 +53,6 @@ AnsiString ApplicationTitle(std::string_view executablePath);
 // character has a first byte above '.'.
 AnsiString ErrorBoxText(const AnsiString& message);
 
-// Runs an event handler; an exception leaving it goes to the application.
-void DispatchEvent(const TNotifyEvent& handler, TObject* sender);
-
 }
 
 template <class F>

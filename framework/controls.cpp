@@ -1,7 +1,8 @@
 #include "framework/controls.h"
 
-#include "framework/application.h"
 #include "framework/description.h"
+#include "framework/events.h"
+#include "framework/runtime.h"
 
 #include <algorithm>
 #include <climits>
@@ -47,7 +48,10 @@ bool readFontProperty(TFont& font, const std::string& name, const fw::PropertyVa
 
 }
 
-TControl::TControl(TComponent* Owner, fw::WidgetKind kind) : TComponent(Owner), kind_(kind) {}
+TControl::TControl(TComponent* Owner, fw::WidgetKind kind, bool hasFace)
+    : TComponent(Owner), kind_(kind), hasFace_(hasFace)
+{
+}
 
 TControl::~TControl()
 {
@@ -56,22 +60,40 @@ TControl::~TControl()
     if (parent_)
         std::erase(parent_->children_, this);
     if (handle_)
-        fw::CurrentBackend().DestroyWidget(handle_);
+        fw::CurrentToolkit().DestroyWidget(handle_);
 }
 
 void TControl::CreateHandle(fw::Handle parent)
 {
-    handle_ = fw::CurrentBackend().CreateWidget(kind_, parent, *this);
-    PushAll();
+    handle_ = fw::CurrentToolkit().CreateWidget(kind_, parent, *this);
+    if (!Loading())
+        PushAll();
 }
 
+void TControl::Loaded()
+{
+    TComponent::Loaded();
+    if (handle_)
+        PushAll();
+}
+
+// The font before the text, so that the text is laid out once, and the
+// bounds last, fitted to it.
 void TControl::PushAll()
 {
-    fw::Backend& backend = fw::CurrentBackend();
-    backend.SetBounds(handle_, bounds_);
-    backend.SetFont(handle_, font_);
-    backend.SetColor(handle_, color_);
-    backend.SetText(handle_, caption_);
+    fw::Toolkit& toolkit = fw::CurrentToolkit();
+    toolkit.SetFont(handle_, font_);
+    if (hasFace_)
+        toolkit.SetColor(handle_, color_);
+    captionExtent_ = toolkit.SetText(handle_, caption_);
+    bounds_ = FittedBounds();
+    toolkit.SetBounds(handle_, bounds_);
+}
+
+void TControl::Fit()
+{
+    TRect fitted = FittedBounds();
+    SetBounds(fitted.Left, fitted.Top, fitted.Width, fitted.Height);
 }
 
 void TControl::SetParent(TControl* parent)
@@ -96,8 +118,8 @@ void TControl::SetBounds(int left, int top, int width, int height)
     if (bounds == bounds_)
         return;
     bounds_ = bounds;
-    if (handle_)
-        fw::CurrentBackend().SetBounds(handle_, bounds_);
+    if (Live())
+        fw::CurrentToolkit().SetBounds(handle_, bounds_);
 }
 
 void TControl::SetCaption(const AnsiString& caption)
@@ -105,9 +127,10 @@ void TControl::SetCaption(const AnsiString& caption)
     if (caption == caption_)
         return;
     caption_ = caption;
-    if (handle_)
-        fw::CurrentBackend().SetText(handle_, caption_);
-    CaptionChanged();
+    if (!Live())
+        return;
+    captionExtent_ = fw::CurrentToolkit().SetText(handle_, caption_);
+    Fit();
 }
 
 void TControl::SetFont(const TFont& font)
@@ -116,11 +139,12 @@ void TControl::SetFont(const TFont& font)
     if (font == font_)
         return;
     font_ = font;
-    if (handle_)
-        fw::CurrentBackend().SetFont(handle_, font_);
+    if (Live()) {
+        captionExtent_ = fw::CurrentToolkit().SetFont(handle_, font_);
+        Fit();
+    }
     for (TControl* child : children_)
         child->ApplyParentFont();
-    FontChanged();
 }
 
 void TControl::SetParentFont(bool parentFont)
@@ -143,8 +167,8 @@ void TControl::SetColor(TColor color)
     if (color == color_)
         return;
     color_ = color;
-    if (handle_)
-        fw::CurrentBackend().SetColor(handle_, color_);
+    if (Live() && hasFace_)
+        fw::CurrentToolkit().SetColor(handle_, color_);
     for (TControl* child : children_)
         child->ApplyParentColor();
 }
@@ -190,21 +214,15 @@ TLabel::TLabel(TComponent* Owner) : TControl(Owner, fw::WidgetKind::Label) {}
 void TLabel::SetAutoSize(bool autoSize)
 {
     autoSize_ = autoSize;
-    AdjustBounds();
+    if (Live())
+        Fit();
 }
 
-void TLabel::Loaded()
+TRect TLabel::FittedBounds() const
 {
-    TControl::Loaded();
-    AdjustBounds();
-}
-
-void TLabel::AdjustBounds()
-{
-    if (!autoSize_ || Loading() || !Handle())
-        return;
-    TSize extent = fw::CurrentBackend().TextExtent(Font(), Caption());
-    SetBounds(Left(), Top(), extent.Width, extent.Height);
+    if (!autoSize_)
+        return BoundsRect();
+    return {Left(), Top(), CaptionExtent().Width, CaptionExtent().Height};
 }
 
 bool TLabel::ReadProperty(const std::string& name, const fw::PropertyValue& value, fw::DescriptionReader& reader)
@@ -221,8 +239,15 @@ TButton::TButton(TComponent* Owner) : TControl(Owner, fw::WidgetKind::Button) {}
 void TButton::SetTabOrder(int order)
 {
     tabOrder_ = order;
+    if (Live())
+        fw::CurrentToolkit().SetTabOrder(Handle(), order);
+}
+
+void TButton::Loaded()
+{
+    TControl::Loaded();
     if (Handle())
-        fw::CurrentBackend().SetTabOrder(Handle(), order);
+        fw::CurrentToolkit().SetTabOrder(Handle(), tabOrder_);
 }
 
 void TButton::Click()
@@ -241,26 +266,18 @@ bool TButton::ReadProperty(const std::string& name, const fw::PropertyValue& val
     return true;
 }
 
-TBevel::TBevel(TComponent* Owner) : TControl(Owner, fw::WidgetKind::Bevel) {}
+TBevel::TBevel(TComponent* Owner) : TControl(Owner, fw::WidgetKind::Bevel, false) {}
 
 bool TBevel::ReadProperty(const std::string& name, const fw::PropertyValue& value, fw::DescriptionReader& reader)
 {
     if (name == "Shape") {
-        const std::string& shape = value.AsIdentifier();
-        if (shape == "bsBox")
-            shape_ = TBevelShape::Box;
-        else if (shape == "bsFrame")
-            shape_ = TBevelShape::Frame;
-        else
-            value.Reject("unknown bevel shape");
+        if (value.AsIdentifier() != "bsBox")
+            value.Reject("unsupported bevel shape");
     } else if (name == "Style") {
-        const std::string& style = value.AsIdentifier();
-        if (style == "bsLowered")
-            style_ = TBevelStyle::Lowered;
-        else if (style == "bsRaised")
-            style_ = TBevelStyle::Raised;
-        else
-            value.Reject("unknown bevel style");
+        if (value.AsIdentifier() != "bsLowered")
+            value.Reject("unsupported bevel style");
+    } else if (name == "Color") {
+        return false;
     } else
         return TControl::ReadProperty(name, value, reader);
     return true;

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "framework/backend.h"
 #include "framework/component.h"
 #include "framework/graphics.h"
+#include "framework/toolkit.h"
 
 #include <vector>
 
-// A component with a place on a form. Every control owns a backend widget,
-// made when it is given a parent; its state lives here, the widget mirrors it.
+// A component with a place on a form. Every control owns a toolkit widget,
+// made when it is given a parent; its state lives here, the widget mirrors
+// it. While the description is read nothing is sent: the widget is told
+// its whole state once, when loading completes.
 class TControl : public TComponent, protected fw::WidgetEvents {
 public:
     ~TControl() override;
@@ -35,13 +37,20 @@ public:
     bool ParentColor() const { return parentColor_; }
 
     fw::Handle Handle() const { return handle_; }
+    void Loaded() override;
     bool ReadProperty(const std::string& name, const fw::PropertyValue& value, fw::DescriptionReader& reader) override;
 
 protected:
-    TControl(TComponent* Owner, fw::WidgetKind kind);
+    // `hasFace`: the control fills its rectangle with its colour.
+    TControl(TComponent* Owner, fw::WidgetKind kind, bool hasFace = true);
     void CreateHandle(fw::Handle parent);
-    virtual void CaptionChanged() {}
-    virtual void FontChanged() {}
+    // True once the widget exists and loading is over: changes go to it.
+    bool Live() const { return handle_ && !Loading(); }
+    // The caption's extent as the widget last laid it out.
+    const TSize& CaptionExtent() const { return captionExtent_; }
+    // The bounds the control takes for its caption; by default its own.
+    virtual TRect FittedBounds() const { return bounds_; }
+    void Fit();
 
 private:
     void ApplyParentFont();
@@ -49,6 +58,7 @@ private:
     void PushAll();
 
     fw::WidgetKind kind_;
+    bool hasFace_;
     fw::Handle handle_ = 0;
     TControl* parent_ = nullptr;
     std::vector<TControl*> children_;
@@ -58,6 +68,7 @@ private:
     bool parentFont_ = true;
     TColor color_ = clBtnFace;
     bool parentColor_ = true;
+    TSize captionExtent_;
 };
 
 class TLabel : public TControl {
@@ -66,16 +77,13 @@ public:
 
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
-    void Loaded() override;
     bool ReadProperty(const std::string& name, const fw::PropertyValue& value, fw::DescriptionReader& reader) override;
 
 protected:
-    void CaptionChanged() override { AdjustBounds(); }
-    void FontChanged() override { AdjustBounds(); }
+    // Auto-size: the caption's extent; left and top stay.
+    TRect FittedBounds() const override;
 
 private:
-    // Measured on one line in the label's own font; left and top stay.
-    void AdjustBounds();
     bool autoSize_ = true;
 };
 
@@ -88,6 +96,7 @@ public:
     TNotifyEvent OnClick;
 
     void Click();
+    void Loaded() override;
     bool ReadProperty(const std::string& name, const fw::PropertyValue& value, fw::DescriptionReader& reader) override;
 
 protected:
@@ -97,18 +106,12 @@ private:
     int tabOrder_ = -1;
 };
 
-enum class TBevelShape { Box, Frame };
-enum class TBevelStyle { Lowered, Raised };
-
+// A lowered box: shadow on the top and left edges, highlight on the
+// bottom and right, and no face of its own. A description may name only
+// that shape and style; any other is refused.
 class TBevel : public TControl {
 public:
     explicit TBevel(TComponent* Owner);
 
-    TBevelShape Shape() const { return shape_; }
-    TBevelStyle Style() const { return style_; }
     bool ReadProperty(const std::string& name, const fw::PropertyValue& value, fw::DescriptionReader& reader) override;
-
-private:
-    TBevelShape shape_ = TBevelShape::Box;
-    TBevelStyle style_ = TBevelStyle::Lowered;
 };

@@ -1,6 +1,6 @@
 #include "framework/date_time.h"
 
-#include "framework/backend.h"
+#include "framework/runtime.h"
 #include "framework/sysutils.h"
 #include "framework/time_separator.h"
 
@@ -54,7 +54,7 @@ TDateTime EncodeTime(int hour, int minute, int second, int millisecond)
 
 TDateTime CurrentTime()
 {
-    fw::LocalTime now = fw::CurrentBackend().ReadLocalTime();
+    fw::LocalTime now = fw::CurrentPlatform().ReadLocalTime();
     double day = EncodeDate(now.year, now.month, now.day);
     double time = EncodeTime(now.hour, now.minute, now.second, now.millisecond);
     return day + time;

@@ -249,20 +249,8 @@ void DescriptionFault(int line, std::string_view what, std::string_view word)
     std::string message = "Window description, line " + std::to_string(line) + ": " + std::string(what);
     if (!word.empty())
         message += ": " + std::string(word);
-    try {
-        throw Exception(AnsiString::FromUtf8(message));
-    } catch (const EConvertError&) {
-        // The word itself may be what code page 950 cannot hold.
-        std::string shown;
-        for (char c : message) {
-            auto byte = static_cast<unsigned char>(c);
-            if (byte < 0x80)
-                shown += c;
-            else if (byte >= 0xC0)
-                shown += '?';
-        }
-        throw Exception(AnsiString(std::move(shown)));
-    }
+    // The word itself may be what code page 950 cannot hold.
+    throw Exception(AnsiString::FromUtf8Lossy(message));
 }
 
 ObjectNode ParseDescription(std::string_view text)

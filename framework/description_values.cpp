@@ -43,11 +43,10 @@ bool PropertyValue::AsBool() const
 
 AnsiString PropertyValue::AsCaption() const
 {
-    try {
-        return AnsiString::FromUtf8(AsString());
-    } catch (const EConvertError& error) {
-        Reject(error.Message().bytes());
-    }
+    std::optional<AnsiString> caption = AnsiString::FromUtf8(AsString());
+    if (!caption)
+        Reject("Text cannot be held in code page 950");
+    return *caption;
 }
 
 const std::string& PropertyValue::AsString() const

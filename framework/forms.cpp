@@ -1,12 +1,15 @@
 #include "framework/forms.h"
 
-#include "framework/application.h"
 #include "framework/class_registry.h"
 #include "framework/resources.h"
+#include "framework/runtime.h"
 #include "framework/sysutils.h"
 
+// The window is made at once and told its state when the description has
+// been read.
 TForm::TForm(TComponent* Owner) : TControl(Owner, fw::WidgetKind::Form)
 {
+    BeginLoading();
     CreateHandle(0);
 }
 
@@ -18,13 +21,13 @@ TForm::~TForm()
 
 void TForm::Show()
 {
-    fw::CurrentBackend().ShowWindow(Handle());
+    fw::CurrentToolkit().ShowWindow(Handle());
 }
 
 void TForm::Close()
 {
-    if (Application && Application->MainForm() == this)
-        Application->Terminate();
+    if (closeAction_)
+        closeAction_();
 }
 
 bool TForm::ReadProperty(const std::string& name, const fw::PropertyValue& value, fw::DescriptionReader& reader)

@@ -14,7 +14,10 @@ public:
     int TextHeight() const { return textHeight_; }
 
     void Show();
+    // Does what its owner set, if anything: the application ends the
+    // program when its main form closes.
     void Close();
+    void SetCloseAction(std::function<void()> action) { closeAction_ = std::move(action); }
     bool ReadProperty(const std::string& name, const fw::PropertyValue& value, fw::DescriptionReader& reader) override;
 
 protected:
@@ -33,6 +36,7 @@ private:
     void BackendCloseRequested() override { Close(); }
     void ReadComponent(const fw::ObjectNode& node, fw::DescriptionReader& reader);
 
+    std::function<void()> closeAction_;
     int pixelsPerInch_ = 96;
     int textHeight_ = 13;
     bool oldCreateOrder_ = false;

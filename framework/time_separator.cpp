@@ -1,6 +1,6 @@
 #include "framework/time_separator.h"
 
-#include "framework/backend.h"
+#include "framework/runtime.h"
 
 namespace fw {
 
@@ -19,7 +19,7 @@ char SeparatorFromText(std::optional<std::string_view> regional)
 
 void ReadRegionalSettings()
 {
-    std::optional<std::string> text = CurrentBackend().TimeSeparatorText();
+    std::optional<std::string> text = CurrentPlatform().TimeSeparatorText();
     TimeSeparator = text ? SeparatorFromText(std::string_view(*text)) : SeparatorFromText(std::nullopt);
 }
 

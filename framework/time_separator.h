@@ -13,8 +13,8 @@ extern char TimeSeparator;
 // no regional data at all give ':'.
 char SeparatorFromText(std::optional<std::string_view> regional);
 
-// Reads the separator afresh from the backend; the backend calls it again
-// whenever the platform announces a change of regional settings.
+// Reads the separator afresh from the platform; the toolkit calls it again
+// whenever the desktop announces a change of regional settings.
 void ReadRegionalSettings();
 
 }

@@ -1,7 +1,8 @@
 #include "framework/timer.h"
 
-#include "framework/application.h"
 #include "framework/description.h"
+#include "framework/events.h"
+#include "framework/runtime.h"
 #include "framework/sysutils.h"
 
 #include <climits>
@@ -44,7 +45,7 @@ void TTimer::Loaded()
 void TTimer::Stop()
 {
     if (timer_)
-        fw::CurrentBackend().StopTimer(timer_);
+        fw::CurrentToolkit().StopTimer(timer_);
     timer_ = 0;
 }
 
@@ -55,7 +56,7 @@ void TTimer::UpdateTimer()
     Stop();
     if (Loading() || interval_ == 0 || !enabled_ || !onTimer_)
         return;
-    timer_ = fw::CurrentBackend().StartTimer(interval_, *this);
+    timer_ = fw::CurrentToolkit().StartTimer(interval_, *this);
     if (!timer_)
         throw EOutOfResources("Not enough timers available");
 }

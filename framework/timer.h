@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/backend.h"
+#include "framework/toolkit.h"
 #include "framework/component.h"
 
 class TTimer : public TComponent, private fw::TimerEvents {

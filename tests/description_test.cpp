@@ -63,12 +63,12 @@ TEST_F(FormTest, RealDescriptionBuildsTheTwelveComponents)
 TEST_F(FormTest, LabelsSizeThemselvesKeepingLeftAndTop)
 {
     // Loaded: the stored sizes are replaced by measured ones.
-    TSize designed = backend.TextExtent(form->Label1->Font(), "use Function");
+    TSize designed = HeadlessToolkit::Extent(form->Label1->Font(), "use Function");
     EXPECT_EQ(form->Label1->BoundsRect(), (TRect{24, 104, designed.Width, designed.Height}));
     for (TLabel* label : {form->Label1, form->Label2, form->Label4}) {
         for (const char* text : {"00:00:00:0", "0", "00:00:00:00:00:00"}) {
             label->SetCaption(text);
-            TSize extent = backend.TextExtent(label->Font(), text);
+            TSize extent = HeadlessToolkit::Extent(label->Font(), text);
             EXPECT_EQ(backend.WidgetOf(label->Handle()).bounds,
                       (TRect{24, label->Top(), extent.Width, extent.Height}));
         }

@@ -3,6 +3,7 @@
 #include "backends/headless/headless_backend.h"
 #include "counter/counter.h"
 #include "framework/application.h"
+#include "framework/runtime.h"
 #include "framework/time_separator.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ inline std::string Utf8(const AnsiString& text)
 // A runtime on the headless backend, the clock at 2026-01-01 12:00:00.000.
 class HeadlessTest : public ::testing::Test {
 protected:
-    HeadlessTest() { fw::InitRuntime(backend); }
+    HeadlessTest() { fw::InitRuntime(backend, backend); }
     ~HeadlessTest() override
     {
         Application->DestroyForms();

@@ -1,108 +1,11 @@
 #pragma once
 
-#include "framework/backend.h"
+#include "backends/headless/headless_platform.h"
+#include "backends/headless/headless_toolkit.h"
 
-#include <cstdint>
-#include <functional>
-#include <map>
-#include <optional>
-#include <string>
-#include <vector>
-
-// A deterministic backend for tests: a virtual wall clock and monotonic
-// time that only move when told, timers that fire as time is advanced, and
-// widgets that are records to inspect.
-class HeadlessBackend : public fw::Backend {
+// Both fakes in one object for tests, the toolkit's time moving the
+// platform's clock: install it as both parts of the runtime.
+class HeadlessBackend : public HeadlessPlatform, public HeadlessToolkit {
 public:
-    struct Widget {
-        fw::WidgetKind kind = fw::WidgetKind::Label;
-        fw::Handle parent = 0;
-        fw::WidgetEvents* events = nullptr;
-        TRect bounds;
-        AnsiString text;
-        TFont font;
-        TColor color = 0;
-        int tabOrder = -1;
-        bool visible = false;
-        int textChanges = 0;
-    };
-
-    struct ErrorBoxRecord {
-        AnsiString text;
-        AnsiString caption;
-    };
-
-    HeadlessBackend();
-
-    // The wall clock, local time; moving it does not move the timers.
-    void SetClock(const fw::LocalTime& time);
-    void JumpClock(std::int64_t ms);
-    // Fields returned as they are, even impossible ones, until cleared.
-    void ForceClockFields(std::optional<fw::LocalTime> fields) { forced_ = fields; }
-
-    // Time passes with the loop idle: every tick is delivered when due.
-    void Advance(std::int64_t ms);
-    // Time passes with the loop busy: afterwards each overdue timer fires
-    // once, its missed ticks merged.
-    void Stall(std::int64_t ms);
-    std::int64_t Monotonic() const { return monotonic_; }
-
-    // While set, every start of a timer fails as on a platform out of timers.
-    void SetNoTimerLeft(bool none) { noTimerLeft_ = none; }
-    std::size_t RunningTimers() const { return timers_.size(); }
-
-    void SetTimeSeparatorText(std::optional<std::string> text) { separator_ = std::move(text); }
-    void AnnounceSettingsChange();
-
-    const Widget& WidgetOf(fw::Handle handle) const { return widgets_.at(handle); }
-    std::size_t WidgetCount() const { return widgets_.size(); }
-    void Click(fw::Handle handle);
-    void RequestClose(fw::Handle handle);
-    const std::vector<ErrorBoxRecord>& ErrorBoxes() const { return errorBoxes_; }
-    // Run by RunLoop in place of waiting for events; the loop ends when it
-    // returns or when QuitLoop is called.
-    std::function<void()> LoopScript;
-    bool LoopRunning() const { return loopRunning_; }
-
-    fw::LocalTime ReadLocalTime() override;
-    std::optional<std::string> TimeSeparatorText() override { return separator_; }
-    fw::Handle StartTimer(unsigned intervalMs, fw::TimerEvents& events) override;
-    void StopTimer(fw::Handle timer) override;
-    fw::Handle CreateWidget(fw::WidgetKind kind, fw::Handle parent, fw::WidgetEvents& events) override;
-    void DestroyWidget(fw::Handle widget) override;
-    void SetBounds(fw::Handle widget, const TRect& bounds) override;
-    void SetText(fw::Handle widget, const AnsiString& text) override;
-    void SetFont(fw::Handle widget, const TFont& font) override;
-    void SetColor(fw::Handle widget, TColor color) override;
-    void SetTabOrder(fw::Handle widget, int order) override;
-    TSize TextExtent(const TFont& font, const AnsiString& text) override;
-    void ShowWindow(fw::Handle form) override;
-    void RunLoop() override;
-    void QuitLoop() override { loopRunning_ = false; }
-    void ErrorBox(const AnsiString& text, const AnsiString& caption) override;
-    void ReleaseMouseCapture() override {}
-    void SetApplicationIcon(std::string_view) override {}
-
-private:
-    struct Timer {
-        unsigned interval;
-        std::int64_t due;
-        fw::TimerEvents* events;
-    };
-
-    // The timer due first (the older one on a tie), if due by `limit`.
-    std::optional<fw::Handle> NextDue(std::int64_t limit) const;
-    void Fire(fw::Handle handle);
-
-    std::int64_t wallMs_ = 0;  // local time, ms since 1970-01-01 00:00
-    std::int64_t monotonic_ = 0;
-    std::optional<fw::LocalTime> forced_;
-    std::map<fw::Handle, Timer> timers_;
-    fw::Handle nextTimer_ = 1;
-    bool noTimerLeft_ = false;
-    std::optional<std::string> separator_ = std::string(":");
-    std::map<fw::Handle, Widget> widgets_;
-    fw::Handle nextWidget_ = 1;
-    std::vector<ErrorBoxRecord> errorBoxes_;
-    bool loopRunning_ = false;
+    HeadlessBackend() : HeadlessToolkit(static_cast<HeadlessPlatform&>(*this)) {}
 };

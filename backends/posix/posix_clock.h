@@ -1,11 +1,12 @@
 #pragma once
 
-#include "framework/backend.h"
+#include "framework/platform.h"
 
 namespace fw::posix {
 
-// CLOCK_REALTIME in the local zone, with the zone looked up afresh on every
-// call so that a change of TZ or of the system zone shows at once.
+// CLOCK_REALTIME in the local zone. The zone is looked up again at most
+// once per second of the clock, so a change of TZ or of the system zone
+// shows within a second.
 LocalTime ReadLocalClock();
 
 }

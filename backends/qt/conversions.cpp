@@ -12,15 +12,6 @@ QString ToQString(const AnsiString& text)
     return QString::fromStdString(text.ToUtf8());
 }
 
-AnsiString FromQString(const QString& text)
-{
-    try {
-        return AnsiString::FromUtf8(text.toStdString());
-    } catch (...) {
-        return AnsiString(text.toLatin1().toStdString());
-    }
-}
-
 QColor ToQColor(TColor color)
 {
     if ((color & SystemColorFlag) == 0)

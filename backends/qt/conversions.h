@@ -10,7 +10,6 @@
 namespace fw::qt {
 
 QString ToQString(const AnsiString& text);
-AnsiString FromQString(const QString& text);
 // The desktop palette for the system colours; 0x00BBGGRR otherwise.
 QColor ToQColor(TColor color);
 // The designer's faces do not exist here: any of them becomes the desktop's

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "framework/backend.h"
+#include "framework/toolkit.h"
 
 #include <memory>
 
 namespace fw::qt {
 
-// The Qt backend behind the plain interface, so that its users need no Qt
+// The Qt toolkit behind the plain interface, so that its users need no Qt
 // headers. Throws Exception when no display can be reached.
-std::unique_ptr<Backend> CreateBackend(int& argc, char** argv);
+std::unique_ptr<Toolkit> CreateToolkit(int& argc, char** argv);
 
 }

@@ -12,8 +12,11 @@ namespace fw::qt {
 
 namespace {
 
-// Whether a widget stacked above the label draws over the area: a frame's
-// inside is never drawn.
+// Whether a widget stacked above the label draws over the area. A bevel
+// whose inside holds the area does not: BevelWidget paints its edges and
+// never its inside, which is what lets a reading inside a frame be painted
+// without the frame. A bevel that ever paints its inside must be counted
+// here as covering.
 bool CoveredAbove(const QWidget* label, const QRect& area)
 {
     const QWidget* parent = label->parentWidget();
@@ -31,6 +34,22 @@ bool CoveredAbove(const QWidget* label, const QRect& area)
     return false;
 }
 
+}
+
+void TickPainter::TickEnded()
+{
+    if (--depth_ == 0)
+        PaintAll();
+}
+
+void TickPainter::Invalidate(QWidget* window, LabelWidget* label, const QRect& area)
+{
+    if (area.isEmpty())
+        return;
+    if (depth_ == 0)
+        label->update(area);
+    else
+        Add(window, label, area);
 }
 
 void TickPainter::Add(QWidget* window, LabelWidget* label, const QRect& area)

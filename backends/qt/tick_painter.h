@@ -16,12 +16,21 @@ class LabelWidget;
 // label, or a window that cannot take it now, goes the usual way.
 class TickPainter {
 public:
-    void Add(QWidget* window, LabelWidget* label, const QRect& area);
+    // Around the delivery of a tick; ticks may nest through a modal loop.
+    // What the outermost one changed is painted when it ends.
+    void TickStarted() { ++depth_; }
+    void TickEnded();
+    bool InTick() const { return depth_ > 0; }
+    // Outside a tick the label repaints the usual way; inside, the area is
+    // gathered and painted once the tick returns, with one flush to the
+    // display and no event posted for it.
+    void Invalidate(QWidget* window, LabelWidget* label, const QRect& area);
     // Drops the changes of a window or label about to go.
     void Forget(const QWidget* widget);
-    void PaintAll();
 
 private:
+    void Add(QWidget* window, LabelWidget* label, const QRect& area);
+    void PaintAll();
     struct Change {
         QWidget* window;
         LabelWidget* label;
@@ -33,6 +42,7 @@ private:
     void PaintWindow(QWidget* window);
 
     std::vector<Change> changes_;
+    int depth_ = 0;
 };
 
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/backend.h"
+#include "framework/toolkit.h"
 
 #include <QFrame>
 #include <QGlyphRun>
@@ -78,7 +78,8 @@ protected:
 };
 
 // A lowered box: a one-pixel frame, shadow on top and left, highlight on
-// bottom and right, nothing inside.
+// bottom and right, nothing inside. The tick painter relies on the inside
+// never being painted.
 class BevelWidget : public QFrame {
     Q_OBJECT
 

@@ -1,6 +1,7 @@
 // Any text in place of the window description gives a window or a clear
 // Exception: never a crash, a hang or unbounded memory.
 #include "backends/headless/headless_backend.h"
+#include "framework/runtime.h"
 #include "counter/counter.h"
 #include "framework/resources.h"
 
@@ -11,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static HeadlessBackend backend;
-    static bool started = (fw::InitRuntime(backend), true);
+    static bool started = (fw::InitRuntime(backend, backend), true);
     (void)started;
 
     std::string_view text(reinterpret_cast<const char*>(data), size);

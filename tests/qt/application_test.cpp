@@ -111,7 +111,7 @@ protected:
     void TearDown() override
     {
         // The environment's runtime is restored for the tests that follow.
-        fw::InitRuntime(*QtEnvironment::backend);
+        fw::InitRuntime(*QtEnvironment::platform, *QtEnvironment::toolkit);
         Application->SetTitleFromExecutable("/usr/bin/counter");
     }
 };
@@ -125,7 +125,7 @@ TEST_F(StartUp, MissingDescriptionShowsTheErrorAndExitsWithStatus1)
             windowShown |= widget->isVisible() && widget->windowTitle() == "Form1";
         return true;
     });
-    int status = RunApplication(*QtEnvironment::backend, "/opt/counter/COUNTER.BIN");
+    int status = RunApplication(*QtEnvironment::platform, *QtEnvironment::toolkit, "/opt/counter/COUNTER.BIN");
     EXPECT_EQ(status, 1);
     ASSERT_EQ(watcher.Seen().size(), 1u);
     EXPECT_EQ(watcher.Seen()[0].text, "Resource TForm1 not found.");
@@ -155,7 +155,7 @@ protected:
             pressedByHand = sinceSignal.elapsed() > patience.count();
             return pressedByHand;
         });
-        int status = RunApplication(*QtEnvironment::backend, "/usr/bin/counter");
+        int status = RunApplication(*QtEnvironment::platform, *QtEnvironment::toolkit, "/usr/bin/counter");
         boxes = watcher.Seen().size();
         return status;
     }
@@ -177,7 +177,7 @@ TEST_F(EndingSignalWithABoxOpen, WhileRunningExitsWith0)
     QTimer::singleShot(100, [] {
         ASSERT_NE(Form1, nullptr);
         Form1->Button1->OnClick = [](TObject*) { throw Exception("Clock broken"); };
-        static_cast<QAbstractButton*>(QtEnvironment::backend->WidgetOf(Form1->Button1->Handle()))->click();
+        static_cast<QAbstractButton*>(QtEnvironment::toolkit->WidgetOf(Form1->Button1->Handle()))->click();
     });
     EXPECT_EQ(RunAndSignal(), 0);
     EXPECT_EQ(boxes, 1u);
@@ -210,9 +210,9 @@ TEST_F(StartUp, ClosingTheMainWindowEndsTheLoopWithStatus0)
 {
     QTimer::singleShot(100, [] {
         ASSERT_NE(Form1, nullptr);
-        QtEnvironment::backend->WidgetOf(Form1->Handle())->close();
+        QtEnvironment::toolkit->WidgetOf(Form1->Handle())->close();
     });
-    EXPECT_EQ(RunApplication(*QtEnvironment::backend, "/usr/bin/counter"), 0);
+    EXPECT_EQ(RunApplication(*QtEnvironment::platform, *QtEnvironment::toolkit, "/usr/bin/counter"), 0);
     EXPECT_EQ(Form1, nullptr);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "backends/qt/qt_backend.h"
+#include "backends/posix/posix_platform.h"
+#include "backends/qt/qt_toolkit.h"
 #include "backends/qt/widgets.h"
 #include "counter/counter.h"
 #include "framework/application.h"
+#include "framework/runtime.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,17 +21,20 @@ public:
         static int argc = 1;
         static char name[] = "counter";
         static char* argv[] = {name, nullptr};
-        backend = std::make_unique<fw::qt::QtBackend>(argc, argv);
-        fw::InitRuntime(*backend);
+        platform = std::make_unique<fw::posix::PosixPlatform>();
+        toolkit = std::make_unique<fw::qt::QtToolkit>(argc, argv);
+        fw::InitRuntime(*platform, *toolkit);
         Application->SetTitleFromExecutable("/usr/bin/counter");
     }
     void TearDown() override
     {
         Application->DestroyForms();
         fw::ShutdownRuntime();
-        backend.reset();
+        toolkit.reset();
+        platform.reset();
     }
-    static inline std::unique_ptr<fw::qt::QtBackend> backend;
+    static inline std::unique_ptr<fw::posix::PosixPlatform> platform;
+    static inline std::unique_ptr<fw::qt::QtToolkit> toolkit;
 };
 
 class WindowTest : public ::testing::Test {
@@ -46,7 +51,7 @@ protected:
     }
     void TearDown() override { form.reset(); }
 
-    static QWidget* Widget(const TControl* control) { return QtEnvironment::backend->WidgetOf(control->Handle()); }
+    static QWidget* Widget(const TControl* control) { return QtEnvironment::toolkit->WidgetOf(control->Handle()); }
     static fw::qt::LabelWidget* LabelOf(const TLabel* label)
     {
         return static_cast<fw::qt::LabelWidget*>(Widget(label));

@@ -4,20 +4,11 @@
 #include "framework/graphics.h"
 
 #include <cstdint>
-#include <memory>
-#include <optional>
-#include <string>
 #include <string_view>
 
-// The one narrow interface between the components and what draws them,
-// keeps time and delivers ticks. Components call it; it answers through
-// the two event interfaces below and through ReadRegionalSettings().
+// What draws the components, delivers their ticks and runs the loop.
+// Components call it; it answers only through the two event interfaces.
 namespace fw {
-
-struct LocalTime {
-    int year = 1899, month = 12, day = 30;
-    int hour = 0, minute = 0, second = 0, millisecond = 0;
-};
 
 using Handle = std::uint32_t;  // 0 is no handle
 enum class WidgetKind { Form, Label, Button, Bevel };
@@ -39,15 +30,9 @@ protected:
     ~TimerEvents() = default;
 };
 
-class Backend {
+class Toolkit {
 public:
-    virtual ~Backend() = default;
-
-    // Local wall clock with its millisecond field.
-    virtual LocalTime ReadLocalTime() = 0;
-    // The regional time separator as text of code page 950; nullopt when
-    // the platform has no regional data.
-    virtual std::optional<std::string> TimeSeparatorText() = 0;
+    virtual ~Toolkit() = default;
 
     // Returns 0 when no timer is left. The first tick comes one full period
     // after the start; late ticks are merged into one.
@@ -59,11 +44,14 @@ public:
     // For a form: its outer rectangle on the screen; for the rest: their
     // rectangle in the form's client area.
     virtual void SetBounds(Handle widget, const TRect& bounds) = 0;
-    virtual void SetText(Handle widget, const AnsiString& text) = 0;
-    virtual void SetFont(Handle widget, const TFont& font) = 0;
+    // Both answer with the extent of the widget's text as now laid out, on
+    // one line in its font. Only a label's answer is used: other kinds may
+    // answer 0 x 0.
+    virtual TSize SetText(Handle widget, const AnsiString& text) = 0;
+    virtual TSize SetFont(Handle widget, const TFont& font) = 0;
+    // The face of a form or label; a bevel has none and is never told.
     virtual void SetColor(Handle widget, TColor color) = 0;
     virtual void SetTabOrder(Handle widget, int order) = 0;
-    virtual TSize TextExtent(const TFont& font, const AnsiString& text) = 0;
     virtual void ShowWindow(Handle form) = 0;
 
     // Runs until QuitLoop; exceptions never pass through it.
@@ -75,11 +63,5 @@ public:
     // An image file's bytes; windows without an icon of their own show it.
     virtual void SetApplicationIcon(std::string_view image) = 0;
 };
-
-// Installs the backend and reads the regional settings from it, as the
-// runtime does at its start. Ownership stays with the caller.
-void InitRuntime(Backend& backend);
-void ShutdownRuntime();
-Backend& CurrentBackend();
 
 }

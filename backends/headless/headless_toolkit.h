@@ -1,0 +1,102 @@
+#pragma once
+
+#include "backends/headless/headless_platform.h"
+#include "framework/toolkit.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+// Timers on a monotonic time that moves only when told, firing as it is
+// advanced, and widgets that are records to inspect. Time that passes
+// moves the platform's wall clock with it.
+class HeadlessToolkit : public fw::Toolkit {
+public:
+    struct Widget {
+        fw::WidgetKind kind = fw::WidgetKind::Label;
+        fw::Handle parent = 0;
+        fw::WidgetEvents* events = nullptr;
+        TRect bounds;
+        AnsiString text;
+        TFont font;
+        std::optional<TColor> color;  // never told: none
+        int tabOrder = -1;
+        bool visible = false;
+        int textChanges = 0;
+        int boundsChanges = 0;
+    };
+
+    struct ErrorBoxRecord {
+        AnsiString text;
+        AnsiString caption;
+    };
+
+    explicit HeadlessToolkit(HeadlessPlatform& clock) : clock_(clock) {}
+
+    // Every byte is half the font's height wide; lines are 13/11 of it high.
+    static TSize Extent(const TFont& font, const AnsiString& text);
+
+    // Time passes with the loop idle: every tick is delivered when due.
+    void Advance(std::int64_t ms);
+    // Time passes with the loop busy: afterwards each overdue timer fires
+    // once, its missed ticks merged.
+    void Stall(std::int64_t ms);
+    std::int64_t Monotonic() const { return monotonic_; }
+
+    // While set, every start of a timer fails as on a platform out of timers.
+    void SetNoTimerLeft(bool none) { noTimerLeft_ = none; }
+    std::size_t RunningTimers() const { return timers_.size(); }
+
+    // The desktop says the regional settings changed.
+    void AnnounceSettingsChange();
+
+    const Widget& WidgetOf(fw::Handle handle) const { return widgets_.at(handle); }
+    std::size_t WidgetCount() const { return widgets_.size(); }
+    void Click(fw::Handle handle);
+    void RequestClose(fw::Handle handle);
+    const std::vector<ErrorBoxRecord>& ErrorBoxes() const { return errorBoxes_; }
+    // Run by RunLoop in place of waiting for events; the loop ends when it
+    // returns or when QuitLoop is called.
+    std::function<void()> LoopScript;
+    bool LoopRunning() const { return loopRunning_; }
+
+    fw::Handle StartTimer(unsigned intervalMs, fw::TimerEvents& events) override;
+    void StopTimer(fw::Handle timer) override;
+    fw::Handle CreateWidget(fw::WidgetKind kind, fw::Handle parent, fw::WidgetEvents& events) override;
+    void DestroyWidget(fw::Handle widget) override;
+    void SetBounds(fw::Handle widget, const TRect& bounds) override;
+    TSize SetText(fw::Handle widget, const AnsiString& text) override;
+    TSize SetFont(fw::Handle widget, const TFont& font) override;
+    void SetColor(fw::Handle widget, TColor color) override;
+    void SetTabOrder(fw::Handle widget, int order) override;
+    void ShowWindow(fw::Handle form) override;
+    void RunLoop() override;
+    void QuitLoop() override { loopRunning_ = false; }
+    void ErrorBox(const AnsiString& text, const AnsiString& caption) override;
+    void ReleaseMouseCapture() override {}
+    void SetApplicationIcon(std::string_view) override {}
+
+private:
+    struct Timer {
+        unsigned interval;
+        std::int64_t due;
+        fw::TimerEvents* events;
+    };
+
+    // The timer due first (the older one on a tie), if due by `limit`.
+    std::optional<fw::Handle> NextDue(std::int64_t limit) const;
+    void Fire(fw::Handle handle);
+    void PassTo(std::int64_t monotonic);
+
+    HeadlessPlatform& clock_;
+    std::int64_t monotonic_ = 0;
+    std::map<fw::Handle, Timer> timers_;
+    fw::Handle nextTimer_ = 1;
+    bool noTimerLeft_ = false;
+    std::map<fw::Handle, Widget> widgets_;
+    fw::Handle nextWidget_ = 1;
+    std::vector<ErrorBoxRecord> errorBoxes_;
+    bool loopRunning_ = false;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/platform.h"
+
+namespace fw::posix {
+
+// The system's own clock and the user's locale settings.
+class PosixPlatform : public Platform {
+public:
+    // Takes the regional formats from the user's locale settings.
+    PosixPlatform();
+
+    LocalTime ReadLocalTime() override;
+    std::optional<std::string> TimeSeparatorText() override;
+};
+
+}

@@ -1,0 +1,255 @@
+#include "backends/qt/qt_toolkit.h"
+
+#include "backends/qt/accessibility.h"
+#include "backends/qt/conversions.h"
+#include "backends/qt/display.h"
+#include "backends/qt/form_window.h"
+#include "backends/qt/quit_signals.h"
+#include "backends/qt/tick_painter.h"
+#include "backends/qt/widget_adapters.h"
+#include "framework/sysutils.h"
+#include "framework/time_separator.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QTimer>
+#include <QTimerEvent>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace fw::qt {
+
+namespace {
+
+// The toolkit says a display connection broke in one of several ways,
+// depending on which of its paths read the dead socket first (the XCB
+// event queue, Xlib's I/O error handler, the Wayland client); Xlib goes on
+// to print lines of its own. The user gets one line and status 1 however
+// it was noticed, and nothing else runs that could touch the connection.
+bool saysDisplayLost(const QString& message)
+{
+    return message.startsWith(QLatin1String("The X11 connection broke"))
+        || message.startsWith(QLatin1String("The Wayland connection broke"))
+        || message.startsWith(QLatin1String("The Wayland connection experienced a fatal error"));
+}
+
+// The toolkit's own complaints, named as the program's on stderr.
+void reportMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    if (saysDisplayLost(message)) {
+        std::fputs("counter: the connection to the display was lost\n", stderr);
+        std::_Exit(1);
+    }
+    std::fprintf(stderr, "counter: %s\n", message.toLocal8Bit().constData());
+}
+
+}
+
+QtToolkit::QtToolkit(int& argc, char** argv)
+{
+    std::string problem = DisplayProblem();
+    if (!problem.empty())
+        throw Exception(AnsiString(problem));
+    qInstallMessageHandler(reportMessage);
+    // The toolkit's shared-memory path costs a round trip to the X server
+    // for every frame; for a window this small, sending the changed pixels
+    // is cheaper for both sides.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    app_ = std::make_unique<QApplication>(argc, argv);
+    app_->setQuitOnLastWindowClosed(false);
+    app_->installEventFilter(this);
+    InstallAccessibility();
+    tickPainter_ = std::make_unique<TickPainter>();
+    quitSignals_ = std::make_unique<QuitSignals>([this] { CloseAllWindows(); });
+}
+
+// A form's widget takes its components' widgets with it.
+QtToolkit::~QtToolkit()
+{
+    quitSignals_.reset();
+    for (auto& [handle, adapter] : widgets_)
+        if (adapter->IsForm())
+            delete adapter->Widget();
+    widgets_.clear();
+}
+
+Handle QtToolkit::StartTimer(unsigned intervalMs, TimerEvents& events)
+{
+    int id = startTimer(static_cast<int>(std::min(intervalMs, 0x7FFFFFFFu)), Qt::PreciseTimer);
+    if (id == 0)
+        return 0;
+    timers_[id] = &events;
+    return static_cast<Handle>(id);
+}
+
+void QtToolkit::StopTimer(Handle timer)
+{
+    if (timers_.erase(static_cast<int>(timer)))
+        killTimer(static_cast<int>(timer));
+}
+
+void QtToolkit::timerEvent(QTimerEvent* event)
+{
+    auto found = timers_.find(event->timerId());
+    if (found == timers_.end())
+        return;
+    tickPainter_->TickStarted();
+    found->second->BackendTick();
+    tickPainter_->TickEnded();
+}
+
+bool QtToolkit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == app_.get() && event->type() == QEvent::LocaleChange)
+        ReadRegionalSettings();
+    return QObject::eventFilter(watched, event);
+}
+
+Handle QtToolkit::CreateWidget(WidgetKind kind, Handle parent, WidgetEvents& events)
+{
+    FormWindow* window = kind == WidgetKind::Form ? nullptr : AdapterOf(parent).Window();
+    Handle handle = nextWidget_++;
+    widgets_[handle] = MakeAdapter(kind, window, events, *tickPainter_);
+    return handle;
+}
+
+void QtToolkit::DestroyWidget(Handle handle)
+{
+    auto found = widgets_.find(handle);
+    if (found == widgets_.end())
+        return;
+    QWidget* widget = found->second->Widget();
+    tickPainter_->Forget(widget);
+    widgets_.erase(found);
+    delete widget;
+}
+
+void QtToolkit::SetBounds(Handle handle, const TRect& bounds)
+{
+    AdapterOf(handle).SetBounds(bounds);
+}
+
+TSize QtToolkit::SetText(Handle handle, const AnsiString& text)
+{
+    QSize extent = AdapterOf(handle).SetText(ToQString(text));
+    return {extent.width(), extent.height()};
+}
+
+const QFont& QtToolkit::CachedFont(const TFont& font)
+{
+    for (const auto& [key, qfont] : fonts_)
+        if (key == font)
+            return qfont;
+    fonts_.emplace_back(font, ToQFont(font));
+    return fonts_.back().second;
+}
+
+TSize QtToolkit::SetFont(Handle handle, const TFont& font)
+{
+    QSize extent = AdapterOf(handle).SetFont(CachedFont(font), ToQColor(font.Color));
+    return {extent.width(), extent.height()};
+}
+
+void QtToolkit::SetColor(Handle handle, TColor color)
+{
+    AdapterOf(handle).SetColor(ToQColor(color));
+}
+
+void QtToolkit::SetTabOrder(Handle handle, int order)
+{
+    AdapterOf(handle).SetTabOrder(order);
+}
+
+void QtToolkit::ShowWindow(Handle form)
+{
+    FormWindow* window = AdapterOf(form).Window();
+    std::vector<const WidgetAdapter*> stops;
+    for (const auto& [handle, adapter] : widgets_)
+        if (adapter->Window() == window && adapter->TabStop())
+            stops.push_back(adapter.get());
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const WidgetAdapter* a, const WidgetAdapter* b) { return *a->TabStop() < *b->TabStop(); });
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1]->Widget(), stops[i]->Widget());
+    if (!stops.empty())
+        stops.front()->Widget()->setFocus(Qt::OtherFocusReason);
+    window->show();
+}
+
+void QtToolkit::RunLoop()
+{
+    app_->exec();
+}
+
+void QtToolkit::QuitLoop()
+{
+    app_->quit();
+}
+
+// Qt does not fire a timer again while its own event is still being handled,
+// so a box raised by a tick opens just after the tick returns: ticks then
+// go on behind it, and a failing one opens a further box on top.
+void QtToolkit::ErrorBox(const AnsiString& text, const AnsiString& caption)
+{
+    if (tickPainter_->InTick())
+        QTimer::singleShot(0, this, [this, text, caption] { ShowErrorBox(text, caption); });
+    else
+        ShowErrorBox(text, caption);
+}
+
+void QtToolkit::ShowErrorBox(const AnsiString& text, const AnsiString& caption)
+{
+    QWidget* parent = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, ToQString(caption), ToQString(text), QMessageBox::Ok, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    openBoxes_.push_back(&box);
+    box.exec();
+    std::erase(openBoxes_, &box);
+}
+
+void QtToolkit::ReleaseMouseCapture()
+{
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+}
+
+QWidget* QtToolkit::WidgetOf(Handle handle) const
+{
+    auto found = widgets_.find(handle);
+    return found == widgets_.end() ? nullptr : found->second->Widget();
+}
+
+void QtToolkit::SetApplicationIcon(std::string_view image)
+{
+    QPixmap pixmap;
+    if (pixmap.loadFromData(reinterpret_cast<const uchar*>(image.data()), static_cast<uint>(image.size())))
+        app_->setWindowIcon(QIcon(pixmap));
+}
+
+void QtToolkit::CloseAllWindows()
+{
+    std::vector<QWidget*> windows;
+    for (const auto& [handle, adapter] : widgets_)
+        if (adapter->IsForm())
+            windows.push_back(adapter->Widget());
+    for (QWidget* window : windows)
+        window->close();
+    // A box of a failed start-up has no form behind it: closing the box is
+    // what lets the program end.
+    for (QMessageBox* box : std::vector<QMessageBox*>(openBoxes_))
+        box->done(QMessageBox::Ok);
+}
+
+}
+
+#include "backends/qt/qt_runtime.h"
+
+std::unique_ptr<fw::Toolkit> fw::qt::CreateToolkit(int& argc, char** argv)
+{
+    return std::make_unique<QtToolkit>(argc, argv);
+}

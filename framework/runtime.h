@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/platform.h"
+#include "framework/toolkit.h"
+
+namespace fw {
+
+// Installs the two and reads the regional settings, as the runtime does at
+// its start. Ownership stays with the caller.
+void InitRuntime(Platform& platform, Toolkit& toolkit);
+void ShutdownRuntime();
+// Both throw Exception when nothing is installed.
+Platform& CurrentPlatform();
+Toolkit& CurrentToolkit();
+
+}
