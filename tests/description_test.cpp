@@ -77,6 +77,27 @@ TEST_F(FormTest, LabelsSizeThemselvesKeepingLeftAndTop)
     EXPECT_EQ(form->Label4->Top(), 160);
 }
 
+// Nothing reaches the toolkit while the description is read: every widget
+// is told its state once, a label its fitted size, and a bevel no colour.
+TEST_F(FormTest, EachWidgetIsToldItsStateOnceWhenLoaded)
+{
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+        auto* control = dynamic_cast<TControl*>(form->Components(i));
+        if (!control)
+            continue;
+        const HeadlessBackend::Widget& widget = backend.WidgetOf(control->Handle());
+        EXPECT_EQ(widget.boundsChanges, 1) << control->Name();
+        EXPECT_EQ(widget.textChanges, 1) << control->Name();
+        EXPECT_EQ(widget.bounds, control->BoundsRect()) << control->Name();
+        EXPECT_EQ(widget.font, control->Font()) << control->Name();
+        EXPECT_EQ(widget.color.has_value(), !dynamic_cast<TBevel*>(control)) << control->Name();
+    }
+    const HeadlessBackend::Widget& window = backend.WidgetOf(form->Handle());
+    EXPECT_EQ(window.boundsChanges, 1);
+    EXPECT_EQ(Utf8(window.text), "Form1");
+    EXPECT_EQ(backend.WidgetOf(form->Button3->Handle()).tabOrder, 2);
+}
+
 TEST_F(HeadlessTest, MissingDescriptionRaisesResNotFound)
 {
     fw::ResourceOverride hidden("TFORM1", std::nullopt);
@@ -124,7 +145,7 @@ TEST_P(BrokenDescription, GivesAClearExceptionAndNoWidgets)
         TForm1 form(nullptr);
         FAIL() << "no exception";
     } catch (const Exception& error) {
-        EXPECT_EQ(error.Message().bytes(), c.message);
+        EXPECT_EQ(Utf8(error.Message()), c.message);
     }
     EXPECT_EQ(backend.WidgetCount(), 0u);
     EXPECT_EQ(backend.RunningTimers(), 0u);
@@ -160,6 +181,17 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"UnknownColour", "Color = clBtnFace", "Color = clPink", "Window description, line 7: unknown colour: clPink"},
         BrokenCase{"NotInCodePage", "Caption = 'Counter'", "Caption = '\xF0\x9F\x98\x80'",
                    "Window description, line 59: Text cannot be held in code page 950: '?'"},
+        // What code page 950 holds of the word is shown; each character it
+        // cannot hold is one '?'.
+        BrokenCase{"PartlyInCodePage", "Caption = 'Counter'", "Caption = '計\xF0\x9F\x98\x80時'",
+                   "Window description, line 59: Text cannot be held in code page 950: '計?時'"},
+        // Only the look that is drawn: a bevel has no other and no face.
+        BrokenCase{"BevelFrame", "    Height = 41\n  end\n  object Label1", "    Shape = bsFrame\n  end\n  object Label1",
+                   "Window description, line 20: unsupported bevel shape: bsFrame"},
+        BrokenCase{"BevelRaised", "    Height = 41\n  end\n  object Label1", "    Style = bsRaised\n  end\n  object Label1",
+                   "Window description, line 20: unsupported bevel style: bsRaised"},
+        BrokenCase{"BevelColour", "    Height = 41\n  end\n  object Label1", "    Color = clRed\n  end\n  object Label1",
+                   "Window description, line 20: unknown property: Color"},
         BrokenCase{"NestedTooDeep", "", std::string(1000, 'x').replace(0, 1000, [] {
                        std::string s;
                        for (int i = 0; i < 40; ++i)

@@ -10,8 +10,11 @@ TEST(ApplicationTitle, FromTheExecutableName)
     };
     for (Case c : {Case{"TIMER.EXE", "Timer"}, Case{"timer.exe", "timer"}, Case{"MY.TIMER.EXE", "My"},
                    Case{"/usr/bin/COUNTER", "Counter"}, Case{"/opt/x/Counter", "Counter"}, Case{"c", "c"},
-                   Case{"C", "C"}, Case{"/a.b/Timer", "Timer"}, Case{".hidden", ""}})
-        EXPECT_EQ(fw::ApplicationTitle(c.path).bytes(), c.title) << c.path;
+                   Case{"C", "C"}, Case{"/a.b/Timer", "Timer"}, Case{".hidden", ""},
+                   // One '?' per character code page 950 cannot hold, and per stray byte.
+                   Case{"/usr/bin/計時器", "計時器"}, Case{"/usr/bin/計\xF0\x9F\x98\x80X", "計?x"},
+                   Case{"/usr/bin/A\xFF\xC3" "B", "A??b"}})
+        EXPECT_EQ(Utf8(fw::ApplicationTitle(c.path)), c.title) << c.path;
 }
 
 TEST(ErrorBoxText, AppendsAPeriodAfterCharactersAboveIt)

@@ -1,31 +1,18 @@
 #include "headless_fixture.h"
+#include "mode_table.h"
 
 #include "framework/sysutils.h"
 
 namespace {
 
-const std::string NotShown = "無法顯示    ";
-
-struct ModeCase {
-    int button;
-    unsigned interval;
-    const char* reset;
-    std::string start;
-};
-
-void PrintTo(const ModeCase& c, std::ostream* os)
-{
-    *os << "Button" << c.button + 1;
-}
-
-class ModeStart : public FormTest, public ::testing::WithParamInterface<ModeCase> {
+class ModeStart : public FormTest, public ::testing::WithParamInterface<ModeRow> {
 protected:
     TButton* ButtonFor(int n) { return std::array{form->Button1, form->Button2, form->Button3, form->Button4}[n]; }
 };
 
 TEST_P(ModeStart, ResetsTheReadingsAndStartsTheTimer)
 {
-    const ModeCase& c = GetParam();
+    const ModeRow& c = GetParam();
     backend.SetClock({2026, 5, 5, 8, 0, 0, 0});
     Click(ButtonFor(c.button));
     EXPECT_EQ(Utf8(form->Label1->Caption()), c.reset);
@@ -41,14 +28,13 @@ TEST_P(ModeStart, ResetsTheReadingsAndStartsTheTimer)
     backend.Advance(c.interval - 1);
     EXPECT_EQ(Utf8(form->Label1->Caption()), c.reset);
     backend.Advance(1);
-    EXPECT_NE(Utf8(form->Label1->Caption()), c.reset);
+    EXPECT_EQ(Utf8(form->Label1->Caption()), c.tickReading);
+    EXPECT_EQ(Utf8(form->Label2->Caption()), c.clockReading);
+    EXPECT_EQ(Utf8(form->Label4->Caption()), c.mixedReading);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ModeStart,
-                         ::testing::Values(ModeCase{0, 60000, "00:00", "00:00"},
-                                           ModeCase{1, 1000, "00:00:00", "00:00:00"},
-                                           ModeCase{2, 100, "00:00:00:0", NotShown},
-                                           ModeCase{3, 10, "00:00:00:0", NotShown}));
+INSTANTIATE_TEST_SUITE_P(Modes, ModeStart, ::testing::ValuesIn(ModeRows),
+                         [](const auto& info) { return "Button" + std::to_string(info.param.button + 1); });
 
 TEST_F(FormTest, IdleFormShowsTheDesignCaptions)
 {
@@ -58,27 +44,6 @@ TEST_F(FormTest, IdleFormShowsTheDesignCaptions)
     EXPECT_EQ(backend.RunningTimers(), 0u);
     backend.Advance(120'000);
     EXPECT_EQ(Utf8(form->Label1->Caption()), "use Function");
-}
-
-TEST_F(FormTest, FirstTicks)
-{
-    Click(form->Button2);
-    backend.Advance(1000);
-    EXPECT_EQ(Utf8(form->Label1->Caption()), "00:00:01");
-    EXPECT_EQ(Utf8(form->Label2->Caption()), "00:00:01");
-    EXPECT_EQ(Utf8(form->Label4->Caption()), "00:00:01");
-
-    Click(form->Button3);
-    backend.Advance(100);
-    EXPECT_EQ(Utf8(form->Label1->Caption()), "00:00:00:1");
-    EXPECT_EQ(Utf8(form->Label2->Caption()), NotShown);
-    EXPECT_EQ(Utf8(form->Label4->Caption()), "00:00:00:1");
-
-    Click(form->Button1);
-    backend.Advance(60000);
-    EXPECT_EQ(Utf8(form->Label1->Caption()), "00:01");
-    EXPECT_EQ(Utf8(form->Label2->Caption()), "00:01");
-    EXPECT_EQ(Utf8(form->Label4->Caption()), "00:01");
 }
 
 TEST_F(FormTest, HundredthsKeepTheirOwnSubSecondDigits)

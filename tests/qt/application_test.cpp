@@ -73,10 +73,15 @@ TEST_F(WindowTest, ExceptionInAButtonHandlerShowsOneBoxAndTheProgramGoesOn)
 
 TEST_F(WindowTest, AbortShowsNothing)
 {
-    form->Button1->OnClick = [](TObject*) { throw EAbort("quiet"); };
+    bool ran = false;
+    form->Button1->OnClick = [&ran](TObject*) {
+        ran = true;
+        throw EAbort("quiet");
+    };
     BoxWatcher watcher([](const auto&) { return true; });
     QTest::mouseClick(ButtonOf(form->Button1), Qt::LeftButton);
     QTest::qWait(50);
+    EXPECT_TRUE(ran);
     EXPECT_TRUE(watcher.Seen().empty());
 }
 

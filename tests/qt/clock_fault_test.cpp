@@ -4,6 +4,7 @@
 // changed in a private mount namespace; COUNTER_CLOCK_CASE names the case.
 #include "qt_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +31,7 @@ protected:
         QTest::mouseClick(ButtonOf(form->Button2), Qt::LeftButton);
         std::vector<std::string> readings;
         for (int n = 1; n <= ticks; ++n) {
-            char expected[16];
+            char expected[24];
             std::snprintf(expected, sizeof expected, "00:00:%02d", n);
             EXPECT_TRUE(QTest::qWaitFor([&] { return Text(form->Label1) == expected; }, 5000)) << "tick " << n;
             readings.push_back(Text(form->Label2));
@@ -118,40 +119,40 @@ TEST_F(ClockFault, Case)
             EXPECT_TRUE(Expected(n, 0).contains(reading)) << "tick " << n << ": " << reading;
         }
         EXPECT_EQ(static_cast<int>(CurrentTime().Val), static_cast<int>(before.Val) + 1) << "midnight not crossed";
-    } else if (name == "spring") {
+        return;
+    }
+
+    // Each move: what sets the clock up, what moves it after the first
+    // tick (nothing where a transition of the zone moves it), by how much.
+    struct MoveCase {
+        const char* name;
+        std::function<void()> setUp;
+        std::function<void()> afterFirstTick;
+        int ticks;
+        double offset;
+    };
+    auto justBeforeTransition = [] { MoveClockToJustBefore(std::getenv("COUNTER_TRANSITION")); };
+    const MoveCase moves[] = {
         // Just before 02:00 CET, when the wall clock moves on to 03:00 CEST.
-        MoveClockToJustBefore(std::getenv("COUNTER_TRANSITION"));
-        ExpectMove(Run(4), 3600, false);
-    } else if (name == "autumn") {
+        {"spring", justBeforeTransition, {}, 4, 3600},
         // Just before 03:00 CEST, when the wall clock goes back to 02:00 CET:
         // 2 s after the start by the ticks is 59:58 before it by the clock.
-        MoveClockToJustBefore(std::getenv("COUNTER_TRANSITION"));
-        ExpectMove(Run(4), -3600, false);
-    } else if (name == "back") {
-        WriteOffset("+0");
-        ExpectMove(Run(3, [](int n) {
-                       if (n == 1)
-                           WriteOffset("-90m");
-                   }),
-                   -5400, true);
-    } else if (name == "forward") {
-        WriteOffset("+0");
-        ExpectMove(Run(3, [](int n) {
-                       if (n == 1)
-                           WriteOffset("+25h");
-                   }),
-                   25 * 3600, true);
-    } else if (name == "zone") {
+        {"autumn", justBeforeTransition, {}, 4, -3600},
+        {"back", [] { WriteOffset("+0"); }, [] { WriteOffset("-90m"); }, 3, -5400},
+        {"forward", [] { WriteOffset("+0"); }, [] { WriteOffset("+25h"); }, 3, 25 * 3600},
         // UTC until the first tick, then Tokyo: nine hours on.
-        ExpectMove(Run(3, [](int n) {
-                       if (n == 1) {
-                           ASSERT_EQ(std::system("mount --bind /usr/share/zoneinfo/Asia/Tokyo /etc/localtime"), 0);
-                       }
-                   }),
-                   9 * 3600, true);
-    } else {
-        FAIL() << "COUNTER_CLOCK_CASE is not set to a known case: " << name;
-    }
+        {"zone", [] {},
+         [] { ASSERT_EQ(std::system("mount --bind /usr/share/zoneinfo/Asia/Tokyo /etc/localtime"), 0); }, 3,
+         9 * 3600},
+    };
+    const MoveCase* move = std::find_if(std::begin(moves), std::end(moves), [&](const MoveCase& c) { return c.name == name; });
+    ASSERT_NE(move, std::end(moves)) << "COUNTER_CLOCK_CASE is not set to a known case: " << name;
+    move->setUp();
+    std::vector<std::string> readings = Run(move->ticks, [move](int n) {
+        if (n == 1 && move->afterFirstTick)
+            move->afterFirstTick();
+    });
+    ExpectMove(readings, move->offset, static_cast<bool>(move->afterFirstTick));
 }
 
 }

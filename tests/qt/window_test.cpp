@@ -1,3 +1,4 @@
+#include "mode_table.h"
 #include "qt_fixture.h"
 
 #include <QAccessible>
@@ -8,8 +9,6 @@
 #include <cmath>
 
 namespace {
-
-const std::string NotShown = "無法顯示    ";
 
 TEST_F(WindowTest, ShowsTheDesignCaptionsAndNothingMoves)
 {
@@ -48,18 +47,12 @@ TEST_F(WindowTest, ScalesWithTheDisplay)
     EXPECT_EQ(image.devicePixelRatio(), factor);
 }
 
+// One after the other, as a user tries them.
 TEST_F(WindowTest, MouseClickStartsEachMode)
 {
-    struct Case {
-        TButton* button;
-        const char* reset;
-        std::string start;
-        unsigned interval;
-    };
-    for (const Case& c : {Case{form->Button1, "00:00", "00:00", 60000}, Case{form->Button2, "00:00:00", "00:00:00", 1000},
-                          Case{form->Button3, "00:00:00:0", NotShown, 100},
-                          Case{form->Button4, "00:00:00:0", NotShown, 10}}) {
-        QTest::mouseClick(ButtonOf(c.button), Qt::LeftButton);
+    const TButton* buttons[] = {form->Button1, form->Button2, form->Button3, form->Button4};
+    for (const ModeRow& c : ModeRows) {
+        QTest::mouseClick(ButtonOf(buttons[c.button]), Qt::LeftButton);
         EXPECT_EQ(Text(form->Label1), c.reset);
         EXPECT_EQ(Text(form->Label2), c.start);
         EXPECT_EQ(Text(form->Label4), c.reset);
