@@ -1,6 +1,9 @@
 # Helpers for the checks that run the real program on the X server named
-# by DISPLAY (the test command provides one). Sourced; PROGRAM is its path.
+# by DISPLAY (the test command provides one). Sourced by the checks in this
+# directory; PROGRAM is its path.
 set -eu
+source_root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$source_root/scripts/session.sh"
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -26,34 +29,21 @@ start_program() {
         fail "no window appeared"
 }
 
-# start_private_x [XVFB OPTION...]: an X server of the script's own, named
+# start_private_x [XVFB OPTION...]: an X server of the check's own, named
 # by DISPLAY from then on; its PID in server.
 start_private_x() {
-    Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp "$@" 5>"$work/display" 2>/dev/null &
-    server=$!
+    start_x_server "$work" "$@" || fail "Xvfb did not start"
+    server=$x_server
     pids="$pids $server"
-    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-    [ -s "$work/display" ] || fail "Xvfb did not start"
-    export DISPLAY=":$(cat "$work/display")"
 }
 
-# start_accessibility_bus: the accessibility bus of the D-Bus session that
-# runs this script (dbus-run-session), as a desktop starts it at log-in, and
-# the toolkit's bridge on. A program started after it is a screen reader's.
 start_accessibility_bus() {
-    [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no D-Bus session to start the accessibility bus on"
-    /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
-    pids="$pids $!"
-    for _ in $(seq 50); do
-        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-            >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    start_a11y_bus || fail "no accessibility bus"
+    pids="$pids $a11y_bus"
 }
 
 click_hundredths() {
-    xdotool mousemove --window "$window" 212 124 click 1
+    click_control "$window" "$source_root/counter/counter.form" '1/100秒'
 }
 
 resident_kib() {
