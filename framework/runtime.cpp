@@ -6,15 +6,29 @@
 namespace fw {
 
 namespace {
+
 Platform* platform = nullptr;
 Toolkit* toolkit = nullptr;
+
+class Desktop : public DesktopEvents {
+public:
+    void BackendSettingsChanged() override
+    {
+        if (platform)
+            ReadRegionalSettings(*platform);
+    }
+};
+
+Desktop desktop;
+
 }
 
 void InitRuntime(Platform& p, Toolkit& t)
 {
     platform = &p;
     toolkit = &t;
-    ReadRegionalSettings();
+    toolkit->SetDesktopEvents(desktop);
+    ReadRegionalSettings(p);
 }
 
 void ShutdownRuntime()

@@ -1,6 +1,5 @@
 #include "framework/time_separator.h"
 
-#include "framework/runtime.h"
 
 namespace fw {
 
@@ -17,9 +16,9 @@ char SeparatorFromText(std::optional<std::string_view> regional)
     return ':';
 }
 
-void ReadRegionalSettings()
+void ReadRegionalSettings(Platform& platform)
 {
-    std::optional<std::string> text = CurrentPlatform().TimeSeparatorText();
+    std::optional<std::string> text = platform.TimeSeparatorText();
     TimeSeparator = text ? SeparatorFromText(std::string_view(*text)) : SeparatorFromText(std::nullopt);
 }
 

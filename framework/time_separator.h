@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/platform.h"
+
 #include <optional>
 #include <string_view>
 
@@ -13,8 +15,8 @@ extern char TimeSeparator;
 // no regional data at all give ':'.
 char SeparatorFromText(std::optional<std::string_view> regional);
 
-// Reads the separator afresh from the platform; the toolkit calls it again
-// whenever the desktop announces a change of regional settings.
-void ReadRegionalSettings();
+// Reads the separator afresh: at the start, and again whenever the desktop
+// announces a change of regional settings.
+void ReadRegionalSettings(Platform& platform);
 
 }

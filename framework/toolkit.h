@@ -7,7 +7,7 @@
 #include <string_view>
 
 // What draws the components, delivers their ticks and runs the loop.
-// Components call it; it answers only through the two event interfaces.
+// Components call it; it answers only through the event interfaces.
 namespace fw {
 
 using Handle = std::uint32_t;  // 0 is no handle
@@ -30,9 +30,21 @@ protected:
     ~TimerEvents() = default;
 };
 
+class DesktopEvents {
+public:
+    virtual void BackendSettingsChanged() = 0;
+
+protected:
+    ~DesktopEvents() = default;
+};
+
 class Toolkit {
 public:
     virtual ~Toolkit() = default;
+
+    // Where the toolkit tells of what the desktop announces to the program
+    // as a whole; given once, at the start.
+    virtual void SetDesktopEvents(DesktopEvents& events) = 0;
 
     // Returns 0 when no timer is left. The first tick comes one full period
     // after the start; late ticks are merged into one.

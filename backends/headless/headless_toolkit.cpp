@@ -1,7 +1,5 @@
 #include "backends/headless/headless_toolkit.h"
 
-#include "framework/time_separator.h"
-
 #include <cstdlib>
 
 TSize HeadlessToolkit::Extent(const TFont& font, const AnsiString& text)
@@ -74,7 +72,8 @@ void HeadlessToolkit::StopTimer(fw::Handle timer)
 
 void HeadlessToolkit::AnnounceSettingsChange()
 {
-    fw::ReadRegionalSettings();
+    if (desktop_)
+        desktop_->BackendSettingsChanged();
 }
 
 fw::Handle HeadlessToolkit::CreateWidget(fw::WidgetKind kind, fw::Handle parent, fw::WidgetEvents& events)

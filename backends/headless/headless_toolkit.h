@@ -62,6 +62,7 @@ public:
     std::function<void()> LoopScript;
     bool LoopRunning() const { return loopRunning_; }
 
+    void SetDesktopEvents(fw::DesktopEvents& events) override { desktop_ = &events; }
     fw::Handle StartTimer(unsigned intervalMs, fw::TimerEvents& events) override;
     void StopTimer(fw::Handle timer) override;
     fw::Handle CreateWidget(fw::WidgetKind kind, fw::Handle parent, fw::WidgetEvents& events) override;
@@ -91,6 +92,7 @@ private:
     void PassTo(std::int64_t monotonic);
 
     HeadlessPlatform& clock_;
+    fw::DesktopEvents* desktop_ = nullptr;
     std::int64_t monotonic_ = 0;
     std::map<fw::Handle, Timer> timers_;
     fw::Handle nextTimer_ = 1;

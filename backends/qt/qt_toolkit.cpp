@@ -8,7 +8,6 @@
 #include "backends/qt/tick_painter.h"
 #include "backends/qt/widget_adapters.h"
 #include "framework/sysutils.h"
-#include "framework/time_separator.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -105,8 +104,8 @@ void QtToolkit::timerEvent(QTimerEvent* event)
 
 bool QtToolkit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == app_.get() && event->type() == QEvent::LocaleChange)
-        ReadRegionalSettings();
+    if (watched == app_.get() && event->type() == QEvent::LocaleChange && desktop_)
+        desktop_->BackendSettingsChanged();
     return QObject::eventFilter(watched, event);
 }
 

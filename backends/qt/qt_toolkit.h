@@ -25,6 +25,7 @@ public:
     QtToolkit(int& argc, char** argv);
     ~QtToolkit() override;
 
+    void SetDesktopEvents(DesktopEvents& events) override { desktop_ = &events; }
     Handle StartTimer(unsigned intervalMs, TimerEvents& events) override;
     void StopTimer(Handle timer) override;
     Handle CreateWidget(WidgetKind kind, Handle parent, WidgetEvents& events) override;
@@ -63,6 +64,7 @@ private:
     std::unordered_map<int, TimerEvents*> timers_;
     std::vector<std::pair<TFont, QFont>> fonts_;
     std::unique_ptr<TickPainter> tickPainter_;
+    DesktopEvents* desktop_ = nullptr;
 };
 
 }
