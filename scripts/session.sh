@@ -28,7 +28,7 @@ start_a11y_bus() {
         echo "no D-Bus session to start the accessibility bus on" >&2
         return 1
     fi
-    /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     a11y_bus=$!
     for _ in $(seq 50); do
         dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
