@@ -22,6 +22,7 @@ echo "package build with its tests: $(($(date +%s) - started)) s"
 lintian --info --pedantic --fail-on error,warning "$deb"
 
 PROGRAM=unpacked
+source_root=$top
 . "$top/tests/program/common.sh"
 dpkg-deb -x "$deb" "$work/root"
 rm -rf "$build"

@@ -2,7 +2,8 @@
 # by DISPLAY (the test command provides one). Sourced by the checks in this
 # directory; PROGRAM is its path.
 set -eu
-source_root=$(cd "$(dirname "$0")/../.." && pwd)
+# The checks live two folders down; a caller elsewhere names the top.
+source_root=${source_root:-$(cd "$(dirname "$0")/../.." && pwd)}
 . "$source_root/scripts/session.sh"
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
