@@ -1,8 +1,10 @@
 # Debian 12 packages the project needs, and a helper that installs the ones
 # that are missing (through sudo when not run as root).
 
-BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libxcb1-dev libxft-dev fonts-wqy-microhei fonts-liberation2"
-TEST_PACKAGES="$BUILD_PACKAGES libgtest-dev libgmock-dev libbenchmark-dev locales xvfb xauth x11-utils
+BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libxcb1-dev libfontconfig-dev libxft-dev fonts-wqy-microhei fonts-liberation2"
+# The benchmarks' own tools, built with the tests.
+BENCH_BUILD_PACKAGES="libbenchmark-dev libxcb-damage0-dev"
+TEST_PACKAGES="$BUILD_PACKAGES $BENCH_BUILD_PACKAGES libgtest-dev libgmock-dev locales xvfb xauth x11-utils
   locales-all imagemagick desktop-file-utils appstream clang libclang-rt-14-dev
   faketime tzdata util-linux xdotool strace valgrind dbus-daemon dbus-bin at-spi2-core python3-pyatspi weston qt6-wayland x11-xserver-utils
   dpkg-dev debhelper lintian groff-base pkgconf"
