@@ -11,4 +11,7 @@ namespace fw::qt {
 // compositor and the toolkit's Wayland plugin are there, X11 otherwise.
 std::string DisplayProblem();
 
+// The reason, in one line, when the display named cannot be opened.
+std::string CannotOpenDisplay();
+
 }

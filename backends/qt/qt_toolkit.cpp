@@ -10,6 +10,9 @@
 #include "framework/sysutils.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImageReader>
+#include <fontconfig/fontconfig.h>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
@@ -17,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 namespace fw::qt {
 
@@ -43,6 +47,12 @@ void reportMessage(QtMsgType type, const QMessageLogContext&, const QString& mes
         std::fputs("counter: the connection to the display was lost\n", stderr);
         std::_Exit(1);
     }
+    // A server that listens but refuses the connection: the toolkit would
+    // go on to abort with a page about its plugins.
+    if (message.startsWith(QLatin1String("could not connect to display"))) {
+        std::fprintf(stderr, "counter: %s\n", CannotOpenDisplay().c_str());
+        std::_Exit(1);
+    }
     std::fprintf(stderr, "counter: %s\n", message.toLocal8Bit().constData());
 }
 
@@ -53,6 +63,11 @@ QtToolkit::QtToolkit(int& argc, char** argv)
     std::string problem = DisplayProblem();
     if (!problem.empty())
         throw Exception(AnsiString(problem));
+    // Reading fontconfig's configuration and caches is the longest stretch
+    // of computing before the first frame, and the toolkit's connection to
+    // the display is mostly waiting: the two go side by side. FcInit is
+    // thread-safe, and the toolkit's own call finds the work done.
+    std::jthread fontconfig([] { FcInit(); });
     qInstallMessageHandler(reportMessage);
     // The toolkit's shared-memory path costs a round trip to the X server
     // for every frame; for a window this small, sending the changed pixels
@@ -65,6 +80,7 @@ QtToolkit::QtToolkit(int& argc, char** argv)
     InstallAccessibility();
     tickPainter_ = std::make_unique<TickPainter>();
     quitSignals_ = std::make_unique<QuitSignals>([this] { CloseAllWindows(); });
+    fontconfig.join();
 }
 
 // A form's widget takes its components' widgets with it.
@@ -223,11 +239,19 @@ QWidget* QtToolkit::WidgetOf(Handle handle) const
     return found == widgets_.end() ? nullptr : found->second->Widget();
 }
 
+// A PNG is named as one and read by the toolkit's own reader alone:
+// otherwise the toolkit loads every image plugin it has to ask each
+// whether it reads the bytes.
 void QtToolkit::SetApplicationIcon(std::string_view image)
 {
-    QPixmap pixmap;
-    if (pixmap.loadFromData(reinterpret_cast<const uchar*>(image.data()), static_cast<uint>(image.size())))
-        app_->setWindowIcon(QIcon(pixmap));
+    QByteArray bytes = QByteArray::fromRawData(image.data(), static_cast<qsizetype>(image.size()));
+    QBuffer buffer(&bytes);
+    bool png = image.starts_with("\x89PNG\r\n\x1a\n");
+    QImageReader reader(&buffer, png ? "png" : QByteArray());
+    reader.setAutoDetectImageFormat(!png);
+    QImage icon = reader.read();
+    if (!icon.isNull())
+        app_->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 }
 
 void QtToolkit::CloseAllWindows()

@@ -38,7 +38,9 @@ public:
     void SetColor(const QColor& color) override { Window()->SetFaceColor(color); }
 };
 
-// A component in a form's client area.
+// A component in a form's client area. It shows once it has its place: a
+// widget shown before would first be sized to its own hint, which for a
+// button means laying out text in a font it will never use.
 class ChildAdapter : public WidgetAdapter {
 public:
     void SetBounds(const TRect& bounds) override
@@ -46,10 +48,17 @@ public:
         QRect geometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
         Widget()->setGeometry(geometry);
         Window()->ChildMoved(geometry);
+        if (!placed_) {
+            placed_ = true;
+            Widget()->show();
+        }
     }
 
 protected:
     using WidgetAdapter::WidgetAdapter;
+
+private:
+    bool placed_ = false;
 };
 
 class LabelAdapter : public ChildAdapter {
@@ -57,7 +66,6 @@ public:
     LabelAdapter(FormWindow* window, TickPainter& painter)
         : ChildAdapter(window), label_(new LabelWidget(window->Client())), painter_(painter)
     {
-        label_->show();
     }
 
     QWidget* Widget() const override { return label_; }
@@ -90,7 +98,6 @@ public:
     ButtonAdapter(FormWindow* window, WidgetEvents& events)
         : ChildAdapter(window), button_(new ButtonWidget(window->Client(), events))
     {
-        button_->show();
     }
 
     QWidget* Widget() const override { return button_; }
@@ -116,10 +123,7 @@ private:
 // Edges only: no text, no face.
 class BevelAdapter : public ChildAdapter {
 public:
-    explicit BevelAdapter(FormWindow* window) : ChildAdapter(window), bevel_(new BevelWidget(window->Client()))
-    {
-        bevel_->show();
-    }
+    explicit BevelAdapter(FormWindow* window) : ChildAdapter(window), bevel_(new BevelWidget(window->Client())) {}
 
     QWidget* Widget() const override { return bevel_; }
     QSize SetText(const QString&) override { return {}; }

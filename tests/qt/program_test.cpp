@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -160,9 +161,43 @@ std::string DeadWaylandSocket()
     return name;
 }
 
+// An X server that listens and hangs up on every client, in the abstract
+// socket namespace, so that no file is left behind.
+class RefusingXServer {
+public:
+    explicit RefusingXServer(int display)
+    {
+        std::string name = "/tmp/.X11-unix/X" + std::to_string(display);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        name.copy(address.sun_path + 1, name.size());
+        fd_ = socket(AF_UNIX, SOCK_STREAM, 0);
+        auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+        EXPECT_EQ(bind(fd_, reinterpret_cast<const sockaddr*>(&address), length), 0) << name;
+        EXPECT_EQ(listen(fd_, 4), 0);
+        thread_ = std::thread([this] {
+            int client;
+            while ((client = accept(fd_, nullptr, nullptr)) >= 0)
+                close(client);
+        });
+    }
+    ~RefusingXServer()
+    {
+        shutdown(fd_, SHUT_RDWR);
+        thread_.join();
+        close(fd_);
+    }
+
+private:
+    int fd_ = -1;
+    std::thread thread_;
+};
+
 TEST(NoDisplay, SaysSoInOneLineAndExitsWith1)
 {
     const std::string dead = DeadWaylandSocket();
+    const int refusing = 7000 + getpid() % 1000;
+    RefusingXServer server(refusing);
     struct Case {
         std::vector<std::string> environment;
         std::string says;
@@ -170,6 +205,9 @@ TEST(NoDisplay, SaysSoInOneLineAndExitsWith1)
     const Case cases[] = {
         {{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}, "counter: no display: neither DISPLAY nor WAYLAND_DISPLAY is set\n"},
         {{"QT_QPA_PLATFORM", "DISPLAY=:9876", "WAYLAND_DISPLAY"}, "counter: cannot open the display named by DISPLAY (:9876)\n"},
+        // Found listening, then refused by the server.
+        {{"QT_QPA_PLATFORM", "DISPLAY=:" + std::to_string(refusing), "WAYLAND_DISPLAY"},
+         "counter: cannot open the display named by DISPLAY (:" + std::to_string(refusing) + ")\n"},
         {{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY=no-such-socket"},
          "counter: cannot open the display named by WAYLAND_DISPLAY (no-such-socket)\n"},
         {{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY=" + dead},
