@@ -29,9 +29,13 @@ QColor ToQColor(TColor color)
 
 QFont ToQFont(const TFont& font)
 {
-    // Liberation Sans keeps the designed widths closest; the set-up installs it.
+    // Liberation Sans keeps the designed widths closest; the set-up installs
+    // it. The CJK faces the package asks for come next: named, they serve
+    // the Chinese captions at once, where the fallback would try the
+    // system's faces one by one.
     QFont qfont;
-    qfont.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
+    qfont.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("WenQuanYi Micro Hei"),
+                       QStringLiteral("Noto Sans CJK TC"), QStringLiteral("Sans Serif")});
     qfont.setStyleHint(QFont::SansSerif);
     // A negative height is the character height; a positive one includes
     // the internal leading, roughly a fifth more.
