@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -38,6 +39,7 @@ void LabelWidget::SetFont(const QFont& font)
     setFont(font);
     lineHeight_ = QFontMetrics(font).height();
     ascii_ = AsciiGlyphs();
+    tiles_.Clear();
     Prepare();
     update();
 }
@@ -148,10 +150,17 @@ void LabelWidget::Paint(QPainter& painter, const QRect& area) const
             ++first;
         while (last > first && positions_[last - 1].x() + ascii_.inkLeft[Slot(text_[static_cast<qsizetype>(last - 1)])] > area.right() + 1)
             --last;
-        if (first < last) {
-            run_.setRawData(indexes_.data() + first, positions_.data() + first, static_cast<int>(last - first));
-            painter.drawGlyphRun(QPointF(0, 0), run_);
-        }
+        if (first == last)
+            return;
+        QRect clip = painter.paintEngine()->systemClip().boundingRect();
+        if (clip.isEmpty())
+            clip = QRect(0, 0, painter.device()->width(), painter.device()->height());
+        if (tiles_.Draw(painter, clip, ascii_.font, indexes_.data() + first, positions_.data() + first,
+                        static_cast<int>(last - first), palette().color(QPalette::WindowText),
+                        palette().color(QPalette::Window)))
+            return;
+        run_.setRawData(indexes_.data() + first, positions_.data() + first, static_cast<int>(last - first));
+        painter.drawGlyphRun(QPointF(0, 0), run_);
         return;
     }
     painter.setFont(font());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backends/qt/glyph_tiles.h"
 #include "framework/toolkit.h"
 
 #include <QFrame>
@@ -61,6 +62,7 @@ private:
     QStaticText layout_;
     AsciiGlyphs ascii_;
     mutable QGlyphRun run_;
+    mutable GlyphTiles tiles_;
     std::vector<quint32> indexes_;
     std::vector<QPointF> positions_;
     bool useRun_ = false;

@@ -73,6 +73,28 @@ TEST_F(WindowPixels, ChangedReadingsLeaveWhatAFullRepaintDraws)
     }
 }
 
+// The same readings set by ticks, which copy their glyphs from tiles drawn
+// once: each must leave what drawing the whole text afresh gives.
+TEST_F(WindowPixels, TickedReadingsLeaveWhatAFullRepaintDraws)
+{
+    TLabel* label = form->Label2;
+    for (const char* reading : {"00:00:09:99", "00:00:10:00", "00:00:10:01", "00:01:11:1", "1", "00:00:00:00",
+                                "W/j.W/j", "W/jW/j", "-00:-01:-01:-10", "00:00:00:00", "11:11:11:11"}) {
+        bool ticked = false;
+        form->Timer1->SetInterval(10);
+        form->Timer1->SetOnTimer([&](TObject*) {
+            label->SetCaption(AnsiString(reading));
+            form->Timer1->SetEnabled(false);
+            ticked = true;
+        });
+        form->Timer1->SetEnabled(true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ticked; }, 2000)) << reading;
+        QImage changed = Grab(label);
+        LabelOf(label)->repaint();
+        EXPECT_EQ(changed, Grab(label)) << reading;
+    }
+}
+
 // Ticks paint their readings when the tick returns, not through the event
 // queue: the screen follows them, and shows what a full repaint draws.
 TEST_F(WindowPixels, TicksPaintTheirReadings)
