@@ -14,6 +14,7 @@ namespace {
 // A phase in 1/4096 of a device pixel: far finer than the toolkit's own
 // steps, so that one key never stands for two renderings.
 constexpr int PhaseSteps = 4096;
+constexpr std::size_t MaxTiles = 1024;
 
 bool whole(qreal value)
 {
@@ -83,7 +84,9 @@ bool GlyphTiles::Draw(QPainter& painter, const QRect& clip, const QRawFont& font
     if (transform.type() > QTransform::TxScale || scale <= 0 || transform.m22() != scale || !whole(transform.dx())
         || !whole(transform.dy()))
         return false;
-    if (text != text_ || face != face_ || scale != scale_ || target->format() != format_) {
+    // Readings repeat their pen positions, so the tiles stay few; a label
+    // fed arbitrary texts starts over rather than growing without end.
+    if (text != text_ || face != face_ || scale != scale_ || target->format() != format_ || tiles_.size() > MaxTiles) {
         tiles_.clear();
         text_ = text;
         face_ = face;
