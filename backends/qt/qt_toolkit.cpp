@@ -26,6 +26,22 @@ namespace fw::qt {
 
 namespace {
 
+// A face's package may turn hinting off (the CJK faces do: their outlines
+// are drawn for it), but the toolkit reads only the hint style. Said in the
+// style as well, the face is drawn as its package asks, and its glyphs skip
+// the auto-hinter, which is costly for faces of tens of thousands of glyphs.
+void HonourUnhintedFaces()
+{
+    static const char rule[] = R"(<?xml version="1.0"?>
+<fontconfig>
+  <match target="font">
+    <test name="hinting"><bool>false</bool></test>
+    <edit name="hintstyle" mode="assign"><const>hintnone</const></edit>
+  </match>
+</fontconfig>)";
+    FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(rule), FcFalse);
+}
+
 // The toolkit says a display connection broke in one of several ways,
 // depending on which of its paths read the dead socket first (the XCB
 // event queue, Xlib's I/O error handler, the Wayland client); Xlib goes on
@@ -67,7 +83,10 @@ QtToolkit::QtToolkit(int& argc, char** argv)
     // of computing before the first frame, and the toolkit's connection to
     // the display is mostly waiting: the two go side by side. FcInit is
     // thread-safe, and the toolkit's own call finds the work done.
-    std::jthread fontconfig([] { FcInit(); });
+    std::jthread fontconfig([] {
+        FcInit();
+        HonourUnhintedFaces();
+    });
     qInstallMessageHandler(reportMessage);
     // The toolkit's shared-memory path costs a round trip to the X server
     // for every frame; for a window this small, sending the changed pixels

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QFontMetricsF>
+#include <fontconfig/fontconfig.h>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
@@ -184,6 +185,26 @@ TEST_F(WindowTest, LabelsUseTheirOwnFontsAtTheDesignedPixelHeight)
     form->Label1->SetCaption("<b>00</b>");
     EXPECT_EQ(LabelOf(form->Label1)->text().toStdString(), "<b>00</b>");
     EXPECT_NEAR(LabelOf(form->Label1)->width(), QFontMetricsF(LabelOf(form->Label1)->font()).horizontalAdvance("<b>00</b>"), 1.0);
+}
+
+// The CJK face's package turns its hinting off; the toolkit reads only the
+// hint style, which must say the same.
+TEST_F(WindowTest, AFaceItsPackageLeavesUnhintedIsDrawnUnhinted)
+{
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("WenQuanYi Micro Hei"));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    ASSERT_NE(match, nullptr);
+    FcBool hinting = FcTrue;
+    int style = -1;
+    FcPatternGetBool(match, FC_HINTING, 0, &hinting);
+    FcPatternGetInteger(match, FC_HINT_STYLE, 0, &style);
+    FcPatternDestroy(match);
+    ASSERT_FALSE(hinting) << "the face's own configuration is not installed";
+    EXPECT_EQ(style, FC_HINT_NONE);
 }
 
 }
