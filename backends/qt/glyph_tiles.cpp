@@ -76,28 +76,37 @@ bool GlyphTiles::Draw(QPainter& painter, const QRect& clip, const QRawFont& font
     QPaintDevice* device = painter.device();
     if (!device || device->devType() != QInternal::Image)
         return false;
-    auto* target = static_cast<QImage*>(device);
-    if (target->depth() != 32)
-        return false;
     QTransform transform = painter.deviceTransform();
     qreal scale = transform.m11();
-    if (transform.type() > QTransform::TxScale || scale <= 0 || transform.m22() != scale || !whole(transform.dx())
-        || !whole(transform.dy()))
+    if (transform.type() > QTransform::TxScale || transform.m22() != scale)
+        return false;
+    return Draw(*static_cast<QImage*>(device), QPointF(transform.dx(), transform.dy()), scale, clip, QRect(), font,
+                indexes, positions, count, text, face);
+}
+
+bool GlyphTiles::Draw(QImage& target, QPointF origin, qreal scale, const QRect& clip, const QRect& fill,
+                      const QRawFont& font, const quint32* indexes, const QPointF* positions, int count,
+                      const QColor& text, const QColor& face)
+{
+    if (target.depth() != 32 || scale <= 0 || !whole(origin.x()) || !whole(origin.y()))
         return false;
     // Readings repeat their pen positions, so the tiles stay few; a label
     // fed arbitrary texts starts over rather than growing without end.
-    if (text != text_ || face != face_ || scale != scale_ || target->format() != format_ || tiles_.size() > MaxTiles) {
+    if (text != text_ || face != face_ || scale != scale_ || target.format() != format_ || tiles_.size() > MaxTiles) {
         tiles_.clear();
         text_ = text;
         face_ = face;
         scale_ = scale;
-        format_ = target->format();
+        format_ = target.format();
+        QImage pixel(1, 1, format_);
+        pixel.fill(face_);
+        facePixel_ = *reinterpret_cast<const quint32*>(pixel.constBits());
     }
 
     placed_.clear();
     int inkEnd = INT_MIN;
     for (int i = 0; i < count; ++i) {
-        QPointF pen = transform.map(positions[i]);
+        QPointF pen(origin.x() + positions[i].x() * scale, origin.y() + positions[i].y() * scale);
         QPoint cell(static_cast<int>(std::floor(pen.x())), static_cast<int>(std::floor(pen.y())));
         const Tile& tile = TileFor(font, indexes[i], pen - QPointF(cell), scale, format_);
         QPoint at = cell + tile.origin;
@@ -108,19 +117,27 @@ bool GlyphTiles::Draw(QPainter& painter, const QRect& clip, const QRawFont& font
         }
         placed_.push_back({&tile, at});
     }
-    QRect bounds = clip & target->rect();
+    QRect bounds = clip & target.rect();
     // Into the very bytes the painter draws on: a writable scan line would
     // detach the image from the window's backing store.
+    auto* bits = const_cast<uchar*>(target.constBits());
+    qsizetype stride = target.bytesPerLine();
+    QRect background = fill & bounds;
+    for (int y = background.top(); y <= background.bottom(); ++y) {
+        auto* row = reinterpret_cast<quint32*>(bits + y * stride) + background.left();
+        std::fill(row, row + background.width(), facePixel_);
+    }
     for (const Placed& p : placed_) {
-        QRect ink(p.at.x() + p.tile->inkFrom, p.at.y(), p.tile->inkTo - p.tile->inkFrom, p.tile->image.height());
+        const QImage& image = p.tile->image;
+        QRect ink(p.at.x() + p.tile->inkFrom, p.at.y(), p.tile->inkTo - p.tile->inkFrom, image.height());
         QRect copy = ink & bounds;
         if (copy.isEmpty())
             continue;
-        for (int y = copy.top(); y <= copy.bottom(); ++y) {
-            const uchar* from = p.tile->image.constScanLine(y - p.at.y()) + (copy.left() - p.at.x()) * 4;
-            auto* to = const_cast<uchar*>(target->constScanLine(y)) + copy.left() * 4;
+        qsizetype tileStride = image.bytesPerLine();
+        const uchar* from = image.constBits() + (copy.top() - p.at.y()) * tileStride + (copy.left() - p.at.x()) * 4;
+        uchar* to = bits + copy.top() * stride + copy.left() * 4;
+        for (int y = copy.top(); y <= copy.bottom(); ++y, from += tileStride, to += stride)
             std::memcpy(to, from, static_cast<std::size_t>(copy.width()) * 4);
-        }
     }
     return true;
 }

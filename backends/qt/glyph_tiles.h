@@ -25,6 +25,12 @@ public:
     // or the painter is not on an image at a whole-pixel offset.
     bool Draw(QPainter& painter, const QRect& clip, const QRawFont& font, const quint32* indexes,
               const QPointF* positions, int count, const QColor& text, const QColor& face);
+    // The same without a painter: the pens at `origin` + positions × scale
+    // in `target`'s pixels, and `fill` (device pixels) filled with the face
+    // first, as the label's background. Nothing is drawn where it returns
+    // false.
+    bool Draw(QImage& target, QPointF origin, qreal scale, const QRect& clip, const QRect& fill, const QRawFont& font,
+              const quint32* indexes, const QPointF* positions, int count, const QColor& text, const QColor& face);
     void Clear() { tiles_.clear(); }
 
 private:
@@ -44,6 +50,7 @@ private:
     std::unordered_map<quint64, Tile> tiles_;
     std::vector<Placed> placed_;  // kept, so that a tick allocates nothing
     QColor text_, face_;
+    quint32 facePixel_ = 0;  // the face as the target's format stores it
     qreal scale_ = 0;
     QImage::Format format_ = QImage::Format_Invalid;
 };

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 namespace fw::qt {
 
@@ -107,19 +108,30 @@ void TickPainter::PaintWindow(QWidget* window)
         store->beginPaint(region);
         QPaintDevice* device = store->paintDevice();
         qreal scale = device->devicePixelRatioF();
+        // At a whole scale a reading is copied into the image without a
+        // painter, whose set-up costs more than the copy.
+        auto* image = device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+        int wholeScale = scale == std::floor(scale) ? static_cast<int>(scale) : 0;
+        bool clipped = false;
         for (auto it = changes_.begin(); it != mine; ++it) {
             if (it->target.isEmpty())
+                continue;
+            QRectF inDevice(QPointF(it->target.topLeft()) * scale, QSizeF(it->target.size()) * scale);
+            QRect clip = inDevice.toAlignedRect();
+            QPoint origin = it->label->mapTo(window, QPoint(0, 0));
+            if (image && wholeScale && it->label->PaintInto(*image, origin * wholeScale, wholeScale, clip, it->area))
                 continue;
             // As for a widget's own paint: the bounds come as the system
             // clip, in device pixels, which the raster engine takes as a
             // plain rectangle.
-            QRectF inDevice(QPointF(it->target.topLeft()) * scale, QSizeF(it->target.size()) * scale);
-            device->paintEngine()->setSystemClip(QRegion(inDevice.toAlignedRect()));
+            device->paintEngine()->setSystemClip(QRegion(clip));
+            clipped = true;
             QPainter painter(device);
-            painter.translate(it->label->mapTo(window, QPoint(0, 0)));
+            painter.translate(origin);
             it->label->Paint(painter, it->area);
         }
-        device->paintEngine()->setSystemClip(QRegion());
+        if (clipped)
+            device->paintEngine()->setSystemClip(QRegion());
         store->endPaint();
         store->flush(region, handle);
     }

@@ -137,19 +137,25 @@ void LabelWidget::paintEvent(QPaintEvent* event)
     Paint(painter, event->rect());
 }
 
+// Only the glyphs whose ink reaches the area: the rest is already on the
+// screen.
+std::pair<std::size_t, std::size_t> LabelWidget::GlyphsReaching(const QRect& area) const
+{
+    std::size_t first = 0;
+    std::size_t last = indexes_.size();
+    while (first < last && positions_[first].x() + ascii_.inkRight[Slot(text_[static_cast<qsizetype>(first)])] < area.left())
+        ++first;
+    while (last > first && positions_[last - 1].x() + ascii_.inkLeft[Slot(text_[static_cast<qsizetype>(last - 1)])] > area.right() + 1)
+        --last;
+    return {first, last};
+}
+
 void LabelWidget::Paint(QPainter& painter, const QRect& area) const
 {
     painter.fillRect(area, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
     if (useRun_) {
-        // Only the glyphs whose ink reaches the area: the rest is already
-        // on the screen.
-        std::size_t first = 0;
-        std::size_t last = indexes_.size();
-        while (first < last && positions_[first].x() + ascii_.inkRight[Slot(text_[static_cast<qsizetype>(first)])] < area.left())
-            ++first;
-        while (last > first && positions_[last - 1].x() + ascii_.inkLeft[Slot(text_[static_cast<qsizetype>(last - 1)])] > area.right() + 1)
-            --last;
+        auto [first, last] = GlyphsReaching(area);
         if (first == last)
             return;
         QRect clip = painter.paintEngine()->systemClip().boundingRect();
@@ -165,6 +171,21 @@ void LabelWidget::Paint(QPainter& painter, const QRect& area) const
     }
     painter.setFont(font());
     painter.drawStaticText(0, 0, layout_);
+}
+
+bool LabelWidget::PaintInto(QImage& target, QPoint origin, int scale, const QRect& clip, const QRect& area) const
+{
+    // A painter fills a whole-scaled rectangle of whole pixels exactly, and
+    // an opaque colour replaces what was there.
+    const QPalette& colours = palette();
+    QColor face = colours.color(QPalette::Window);
+    if (!useRun_ || scale < 1 || face.alpha() != 255)
+        return false;
+    auto [first, last] = GlyphsReaching(area);
+    QRect fill(origin + area.topLeft() * scale, area.size() * scale);
+    return tiles_.Draw(target, QPointF(origin), scale, clip, fill, ascii_.font, indexes_.data() + first,
+                       positions_.data() + first, static_cast<int>(last - first),
+                       colours.color(QPalette::WindowText), face);
 }
 
 ButtonWidget::ButtonWidget(QWidget* parent, WidgetEvents& events) : QPushButton(parent)

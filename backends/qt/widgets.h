@@ -9,6 +9,7 @@
 #include <QRawFont>
 #include <QStaticText>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace fw::qt {
@@ -31,6 +32,10 @@ public:
     QSize TextSize() const { return size_; }
     // Draws the part of the label in `area`, in the label's coordinates.
     void Paint(QPainter& painter, const QRect& area) const;
+    // The same straight into a window's image, the label's top left at
+    // `origin` (device pixels), at a whole scale: false, with nothing
+    // drawn, where only a painter would draw it exactly.
+    bool PaintInto(QImage& target, QPoint origin, int scale, const QRect& clip, const QRect& area) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,6 +61,7 @@ private:
     bool LayOutAscii();
     bool LookUpAscii(std::size_t slot);
     QRect ChangedFrom(const QString& previous) const;
+    std::pair<std::size_t, std::size_t> GlyphsReaching(const QRect& area) const;
     static std::size_t Slot(QChar c) { return static_cast<std::size_t>(c.unicode() - 0x20); }
 
     QString text_;
