@@ -1,7 +1,7 @@
 # A desktop session of the caller's own, for the scripts and the program
-# checks: an X server, the accessibility bus, and the place of a control as
-# the window description puts it. Sourced; each function leaves the PIDs it
-# starts in a variable for the caller to stop.
+# checks: an X server, the accessibility bus, the place of a control as
+# the window description puts it, and a process's CPU time. Sourced; each
+# function leaves the PIDs it starts in a variable for the caller to stop.
 
 # start_x_server DIR [XVFB OPTION...]: an X server named by DISPLAY from
 # then on, its screen X_SCREEN (default 1280x1024x24); its PID in x_server.
@@ -59,3 +59,9 @@ click_control() {
     # shellcheck disable=SC2086
     xdotool mousemove --window "$1" $centre click 1
 }
+
+# cpu_ns PID: the CPU time of the process's threads so far, in ns, from the
+# scheduler's own run-time accounting: utime and stime are sampled at the
+# clock tick, which a program woken by a timer 100 times a second can fall
+# in step with. Printed as a float: awk's %d stops at 2^31.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f\n", s}'; }
