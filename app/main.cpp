@@ -1,12 +1,7 @@
 #include "app/start.h"
 
-#include "backends/posix/posix_platform.h"
-
-int main(int argc, char** argv)
+// The program takes no command line.
+int main()
 {
-    fw::posix::PosixPlatform platform;
-    std::unique_ptr<fw::Toolkit> desktop = StartDesktop(argc, argv);
-    if (!desktop)
-        return 1;
-    return RunApplication(platform, *desktop, ExecutablePath(argv[0]));
+    return StartProgram();
 }

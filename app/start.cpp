@@ -1,35 +1,26 @@
 #include "app/start.h"
 
-#include "backends/qt/qt_runtime.h"
 #include "counter/counter.h"
 #include "framework/application.h"
 #include "framework/runtime.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
-
-std::unique_ptr<fw::Toolkit> StartDesktop(int& argc, char** argv)
+int StartProgram()
 {
+    std::unique_ptr<fw::Platform> platform = fw::NewPlatform();
+    std::unique_ptr<fw::Toolkit> toolkit;
     try {
-        return fw::qt::CreateToolkit(argc, argv);
+        toolkit = fw::NewToolkit();
     } catch (const Exception& error) {
-        std::fprintf(stderr, "counter: %s\n", error.Message().ToUtf8().c_str());
-        return nullptr;
+        platform->ReportStartFailure(error.Message());
+        return 1;
     }
+    return RunApplication(*platform, *toolkit, platform->ExecutableName());
 }
 
-std::string ExecutablePath(const char* argv0)
-{
-    std::error_code error;
-    std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string(argv0 ? argv0 : "") : path.string();
-}
-
-int RunApplication(fw::Platform& platform, fw::Toolkit& toolkit, const std::string& executablePath)
+int RunApplication(fw::Platform& platform, fw::Toolkit& toolkit, const std::string& executableName)
 {
     fw::InitRuntime(platform, toolkit);
-    Application->Setup(executablePath);
+    Application->Setup(executableName);
 
     // The failure is shown like any other error, and reported in the exit
     // status as well.

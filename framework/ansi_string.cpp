@@ -1,70 +1,11 @@
 #include "framework/ansi_string.h"
 
-#include <cerrno>
+#include "framework/code_page.h"
+
 #include <cstdarg>
 #include <cstdio>
-#include <iconv.h>
 
 namespace {
-
-constexpr const char* AnsiCodePage = "CP950";
-
-// One descriptor per direction, opened on first use and reset before each
-// conversion; iconv_open is far too slow to call per caption.
-class Converter {
-public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-    ~Converter()
-    {
-        if (valid())
-            iconv_close(cd_);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-    // Returns false at the first byte sequence that cannot be converted;
-    // `consumed` then tells how far the input was taken.
-    bool convert(std::string_view in, std::string& out, std::size_t& consumed)
-    {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        char* src = const_cast<char*>(in.data());
-        std::size_t srcLeft = in.size();
-        char buffer[256];
-        while (srcLeft > 0) {
-            char* dst = buffer;
-            std::size_t dstLeft = sizeof buffer;
-            std::size_t rc = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
-            out.append(buffer, static_cast<std::size_t>(dst - buffer));
-            if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
-                consumed = in.size() - srcLeft;
-                return false;
-            }
-        }
-        char* dst = buffer;
-        std::size_t dstLeft = sizeof buffer;
-        iconv(cd_, nullptr, nullptr, &dst, &dstLeft);
-        out.append(buffer, static_cast<std::size_t>(dst - buffer));
-        consumed = in.size();
-        return true;
-    }
-
-private:
-    iconv_t cd_;
-};
-
-Converter& toAnsi()
-{
-    thread_local Converter converter(AnsiCodePage, "UTF-8");
-    return converter;
-}
-
-Converter& toUtf8()
-{
-    thread_local Converter converter("UTF-8", AnsiCodePage);
-    return converter;
-}
 
 // The bytes of the UTF-8 sequence that `text` starts with, going by its
 // lead and continuation bytes; 1 for a byte that starts none.
@@ -78,6 +19,12 @@ std::size_t sequenceLength(std::string_view text)
         if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
             return 1;
     return length;
+}
+
+bool isLeadByte(char c)
+{
+    auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x81 && byte <= 0xFE;
 }
 
 bool isAscii(std::string_view text)
@@ -94,12 +41,10 @@ std::optional<AnsiString> AnsiString::FromUtf8(std::string_view utf8)
 {
     if (isAscii(utf8))
         return AnsiString(std::string(utf8));
-    Converter& converter = toAnsi();
-    std::string out;
-    std::size_t consumed = 0;
-    if (!converter.valid() || !converter.convert(utf8, out, consumed))
+    std::optional<std::string> ansi = fw::code_page::FromUtf8(utf8);
+    if (!ansi)
         return std::nullopt;
-    return AnsiString(std::move(out));
+    return AnsiString(std::move(*ansi));
 }
 
 AnsiString AnsiString::FromUtf8Lossy(std::string_view utf8)
@@ -120,16 +65,17 @@ std::string AnsiString::ToUtf8() const
 {
     if (IsAscii())
         return bytes_;
-    Converter& converter = toUtf8();
+    if (std::optional<std::string> whole = fw::code_page::ToUtf8(bytes_))
+        return *whole;
+    // A stray or unmapped byte shows as U+FFFD instead of hiding the rest:
+    // character by character, a failed pair giving up its lead byte alone.
     std::string out;
     std::string_view rest = bytes_;
     while (!rest.empty()) {
-        std::size_t consumed = 0;
-        if (converter.valid() && converter.convert(rest, out, consumed))
-            break;
-        // A stray or unmapped byte shows as U+FFFD instead of hiding the rest.
-        out += "\xEF\xBF\xBD";
-        rest.remove_prefix(converter.valid() ? consumed + 1 : 1);
+        std::size_t length = isLeadByte(rest[0]) && rest.size() > 1 ? 2 : 1;
+        std::optional<std::string> one = fw::code_page::ToUtf8(rest.substr(0, length));
+        out += one ? *one : "\xEF\xBF\xBD";
+        rest.remove_prefix(one ? length : 1);
     }
     return out;
 }

@@ -5,6 +5,16 @@
 #include <string>
 #include <string_view>
 
+// Lets the compiler check the arguments against the format, in the
+// dialect of the C library that formats them.
+#if defined(__MINGW32__)
+#define FW_PRINTF_FORMAT(index, first) __attribute__((format(gnu_printf, index, first)))
+#elif defined(__GNUC__)
+#define FW_PRINTF_FORMAT(index, first) __attribute__((format(printf, index, first)))
+#else
+#define FW_PRINTF_FORMAT(index, first)
+#endif
+
 // 8-bit text in code page 950, the program's ANSI code page.
 // Unicode appears only at the boundary to a toolkit (FromUtf8 / ToUtf8).
 class AnsiString {
@@ -21,7 +31,7 @@ public:
     // A byte that is not code page 950 shows as U+FFFD.
     std::string ToUtf8() const;
 
-    AnsiString& sprintf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    AnsiString& sprintf(const char* format, ...) FW_PRINTF_FORMAT(2, 3);
 
     const char* c_str() const { return bytes_.c_str(); }
     const std::string& bytes() const { return bytes_; }

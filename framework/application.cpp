@@ -15,14 +15,14 @@ TApplication::TApplication() : TComponent(nullptr)
     fw::SetExceptionHook([](TObject* sender) { Application->HandleException(sender); });
 }
 
-void TApplication::SetTitleFromExecutable(std::string_view path)
+void TApplication::SetTitleFromExecutable(std::string_view name)
 {
-    title_ = fw::ApplicationTitle(path);
+    title_ = fw::ApplicationTitle(name);
 }
 
-void TApplication::Setup(std::string_view executablePath)
+void TApplication::Setup(std::string_view executableName)
 {
-    SetTitleFromExecutable(executablePath);
+    SetTitleFromExecutable(executableName);
     if (std::optional<std::string_view> icon = fw::FindResource("MAINICON"))
         fw::CurrentToolkit().SetApplicationIcon(*icon);
 }
@@ -70,11 +70,9 @@ void TApplication::ShowException(const Exception& error)
 
 namespace fw {
 
-AnsiString ApplicationTitle(std::string_view executablePath)
+AnsiString ApplicationTitle(std::string_view executableName)
 {
-    std::size_t slash = executablePath.find_last_of('/');
-    std::string_view name = slash == std::string_view::npos ? executablePath : executablePath.substr(slash + 1);
-    name = name.substr(0, name.find('.'));
+    std::string_view name = executableName.substr(0, executableName.find('.'));
     std::string title(name);
     for (std::size_t i = 1; i < title.size(); ++i)
         if (title[i] >= 'A' && title[i] <= 'Z')

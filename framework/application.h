@@ -12,13 +12,13 @@ class TApplication : public TComponent {
 public:
     TApplication();
 
-    // The executable's file name without its directory, cut at its first
-    // ".", every character after the first in lower case.
+    // The executable's file name cut at its first ".", every character
+    // after the first in lower case.
     const AnsiString& Title() const { return title_; }
-    void SetTitleFromExecutable(std::string_view path);
+    void SetTitleFromExecutable(std::string_view name);
     // What the platform does before the start routine: the title from the
     // executable, the icon from the resource "MAINICON" when there is one.
-    void Setup(std::string_view executablePath);
+    void Setup(std::string_view executableName);
 
     void Initialize() {}
     template <class F>
@@ -48,7 +48,8 @@ extern TApplication* Application;
 
 namespace fw {
 
-AnsiString ApplicationTitle(std::string_view executablePath);
+// From the executable's file name, without its folder, in UTF-8.
+AnsiString ApplicationTitle(std::string_view executableName);
 // The text of an error box: a period is appended to a message whose last
 // character has a first byte above '.'.
 AnsiString ErrorBoxText(const AnsiString& message);

@@ -1,5 +1,7 @@
 #include "framework/resources.h"
 
+#include "framework/native_resources.h"
+
 #include <map>
 #include <string>
 
@@ -18,44 +20,50 @@ std::string upper(std::string_view name)
 
 // Filled by static registrations before main; a function-local table so
 // their order across files does not matter.
-std::map<std::string, std::string_view>& table()
+std::map<std::string, std::string_view>& registered()
 {
     static std::map<std::string, std::string_view> resources;
     return resources;
 }
 
-void put(const std::string& name, std::optional<std::string_view> data)
+// What tests put in place of a resource, or nullopt to hide one, wherever
+// it is stored.
+std::map<std::string, std::optional<std::string_view>>& overrides()
 {
-    if (data)
-        table()[name] = *data;
-    else
-        table().erase(name);
+    static std::map<std::string, std::optional<std::string_view>> resources;
+    return resources;
 }
 
 }
 
 ResourceRegistration::ResourceRegistration(std::string_view name, std::string_view data)
 {
-    table()[upper(name)] = data;
+    registered()[upper(name)] = data;
 }
 
 std::optional<std::string_view> FindResource(std::string_view name)
 {
-    auto found = table().find(upper(name));
-    if (found == table().end())
-        return std::nullopt;
-    return found->second;
+    std::string key = upper(name);
+    if (auto overridden = overrides().find(key); overridden != overrides().end())
+        return overridden->second;
+    if (auto found = registered().find(key); found != registered().end())
+        return found->second;
+    return FindNativeResource(key);
 }
 
-ResourceOverride::ResourceOverride(std::string_view name, std::optional<std::string_view> data)
-    : name_(upper(name)), previous_(FindResource(name))
+ResourceOverride::ResourceOverride(std::string_view name, std::optional<std::string_view> data) : name_(upper(name))
 {
-    put(name_, data);
+    if (auto overridden = overrides().find(name_); overridden != overrides().end())
+        previous_ = overridden->second;
+    overrides()[name_] = data;
 }
 
 ResourceOverride::~ResourceOverride()
 {
-    put(name_, previous_);
+    if (previous_)
+        overrides()[name_] = *previous_;
+    else
+        overrides().erase(name_);
 }
 
 }

@@ -7,7 +7,8 @@
 namespace fw {
 
 // Data embedded into the executable at build time, found by name without
-// regard to case.
+// regard to case: registered from the program's own table, or stored by the
+// platform in the executable's resources.
 struct ResourceRegistration {
     ResourceRegistration(std::string_view name, std::string_view data);
 };
@@ -24,7 +25,8 @@ public:
 
 private:
     std::string name_;
-    std::optional<std::string_view> previous_;
+    // The override that was in force before, if any.
+    std::optional<std::optional<std::string_view>> previous_;
 };
 
 }

@@ -4,6 +4,7 @@
 #include "framework/graphics.h"
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 // What draws the components, delivers their ticks and runs the loop.
@@ -75,5 +76,9 @@ public:
     // An image file's bytes; windows without an icon of their own show it.
     virtual void SetApplicationIcon(std::string_view image) = 0;
 };
+
+// Made once by the toolkit backend chosen at build time. Throws Exception
+// when the desktop cannot be reached.
+std::unique_ptr<Toolkit> NewToolkit();
 
 }

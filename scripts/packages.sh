@@ -9,6 +9,15 @@ TEST_PACKAGES="$BUILD_PACKAGES $BENCH_BUILD_PACKAGES libgtest-dev libgmock-dev l
   faketime tzdata util-linux xdotool strace valgrind dbus-daemon dbus-bin at-spi2-core python3-pyatspi weston qt6-wayland x11-xserver-utils
   dpkg-dev debhelper lintian groff-base pkgconf"
 
+# The Windows build: Debian's mingw-w64 cross compilers (the POSIX thread
+# variant), GoogleTest's sources for the cross-built tests, and Wine to run
+# them, the 32-bit loader (wine32, from the i386 architecture) for the
+# 32-bit build.
+WINDOWS_BUILD_PACKAGES="g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686
+  binutils-mingw-w64-x86-64 zip"
+WINDOWS_TEST_PACKAGES="$WINDOWS_BUILD_PACKAGES googletest wine wine64 wine32:i386 fonts-wqy-microhei imagemagick
+  xvfb xauth x11-utils xdotool"
+
 install_packages() {
     missing=""
     for package in "$@"; do
@@ -22,6 +31,10 @@ install_packages() {
         sudo="sudo"
     fi
     echo "Installing:$missing"
+    case "$missing" in
+    *:i386*)
+        dpkg --print-foreign-architectures | grep -qx i386 || $sudo dpkg --add-architecture i386 ;;
+    esac
     $sudo apt-get update
     # shellcheck disable=SC2086
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $missing

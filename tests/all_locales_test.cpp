@@ -1,13 +1,13 @@
 // Every locale that glibc's locales-all provides: the separator is derived
 // by the rule. The oracle formats 13:45:56 with the locale's own time format
 // and takes what stands between the hour and the "45" of the minutes.
+#include "backends/posix/iconv_converter.h"
 #include "backends/posix/posix_locale.h"
 #include "framework/time_separator.h"
 
 #include <ctime>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <iconv.h>
 #include <langinfo.h>
 
 namespace {
@@ -42,20 +42,10 @@ char expectedSeparator(locale_t locale)
     std::optional<std::string> text = oracleText(locale);
     if (!text)
         return ':';
-    iconv_t cd = iconv_open("CP950", nl_langinfo_l(CODESET, locale));
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    std::optional<std::string> ansi = fw::posix::IconvConverter("CP950", nl_langinfo_l(CODESET, locale)).Convert(*text);
+    if (!ansi)
         return ':';
-    char out[64];
-    char* src = text->data();
-    std::size_t srcLeft = text->size();
-    char* dst = out;
-    std::size_t dstLeft = sizeof out;
-    std::size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    iconv_close(cd);
-    if (rc == static_cast<std::size_t>(-1))
-        return ':';
-    std::size_t length = sizeof out - dstLeft;
-    return length == 0 ? '\0' : length == 1 ? out[0] : ':';
+    return ansi->empty() ? '\0' : ansi->size() == 1 ? (*ansi)[0] : ':';
 }
 
 TEST(AllLocales, SeparatorFollowsTheRule)

@@ -23,6 +23,9 @@ public:
 
     fw::LocalTime ReadLocalTime() override;
     std::optional<std::string> TimeSeparatorText() override { return separator_; }
+    std::string ExecutableName() override { return "counter"; }
+    // The start routine's exit status tells the test of the failure.
+    void ReportStartFailure(const AnsiString&) override {}
 
 private:
     std::int64_t wallMs_ = 0;  // local time, ms since 1970-01-01 00:00

@@ -1,10 +1,7 @@
 #include "backends/posix/posix_locale.h"
 
-#include "framework/ansi_string.h"
-#include "framework/sysutils.h"
+#include "backends/posix/iconv_converter.h"
 
-#include <cerrno>
-#include <iconv.h>
 #include <langinfo.h>
 #include <vector>
 
@@ -67,25 +64,6 @@ bool isHour(const Piece& piece)
         && (piece.letter == 'H' || piece.letter == 'I' || piece.letter == 'k' || piece.letter == 'l');
 }
 
-std::optional<std::string> toAnsi(const std::string& text, const char* codeset)
-{
-    iconv_t cd = iconv_open("CP950", codeset);
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return std::nullopt;
-    std::string out(text.size() * 4 + 4, '\0');
-    char* src = const_cast<char*>(text.data());
-    std::size_t srcLeft = text.size();
-    char* dst = out.data();
-    std::size_t dstLeft = out.size();
-    std::size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    if (rc != static_cast<std::size_t>(-1))
-        rc = iconv(cd, nullptr, nullptr, &dst, &dstLeft);
-    iconv_close(cd);
-    if (rc == static_cast<std::size_t>(-1))
-        return std::nullopt;
-    out.resize(out.size() - dstLeft);
-    return out;
-}
 
 }
 
@@ -113,7 +91,7 @@ std::optional<std::string> LocaleTimeSeparator(locale_t locale)
         = SeparatorInTimeFormat(nl_langinfo_l(T_FMT, locale), nl_langinfo_l(T_FMT_AMPM, locale));
     if (!text)
         return std::nullopt;
-    return toAnsi(*text, nl_langinfo_l(CODESET, locale));
+    return IconvConverter("CP950", nl_langinfo_l(CODESET, locale)).Convert(*text);
 }
 
 std::optional<std::string> CurrentTimeSeparator()

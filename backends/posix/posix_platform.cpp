@@ -1,9 +1,14 @@
 #include "backends/posix/posix_platform.h"
 
+#include "backends/posix/failure_report.h"
 #include "backends/posix/posix_clock.h"
 #include "backends/posix/posix_locale.h"
 
+#include <cerrno>
 #include <clocale>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 
 namespace fw::posix {
 
@@ -22,4 +27,23 @@ std::optional<std::string> PosixPlatform::TimeSeparatorText()
     return CurrentTimeSeparator();
 }
 
+// The name it was started by when the kernel does not say (no /proc).
+std::string PosixPlatform::ExecutableName()
+{
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+    std::string_view name = error ? program_invocation_name : path.native();
+    return std::string(name.substr(name.find_last_of('/') + 1));
+}
+
+void PosixPlatform::ReportStartFailure(const AnsiString& message)
+{
+    ReportFailure(message.ToUtf8());
+}
+
+}
+
+std::unique_ptr<fw::Platform> fw::NewPlatform()
+{
+    return std::make_unique<posix::PosixPlatform>();
 }

@@ -12,6 +12,8 @@ public:
 
     LocalTime ReadLocalTime() override;
     std::optional<std::string> TimeSeparatorText() override;
+    std::string ExecutableName() override;
+    void ReportStartFailure(const AnsiString& message) override;
 };
 
 }

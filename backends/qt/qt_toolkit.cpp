@@ -1,5 +1,6 @@
 #include "backends/qt/qt_toolkit.h"
 
+#include "backends/posix/failure_report.h"
 #include "backends/qt/accessibility.h"
 #include "backends/qt/conversions.h"
 #include "backends/qt/display.h"
@@ -18,7 +19,6 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -60,22 +60,27 @@ void reportMessage(QtMsgType type, const QMessageLogContext&, const QString& mes
     if (type == QtDebugMsg || type == QtInfoMsg)
         return;
     if (saysDisplayLost(message)) {
-        std::fputs("counter: the connection to the display was lost\n", stderr);
+        posix::ReportFailure("the connection to the display was lost");
         std::_Exit(1);
     }
     // A server that listens but refuses the connection: the toolkit would
     // go on to abort with a page about its plugins.
     if (message.startsWith(QLatin1String("could not connect to display"))) {
-        std::fprintf(stderr, "counter: %s\n", CannotOpenDisplay().c_str());
+        posix::ReportFailure(CannotOpenDisplay());
         std::_Exit(1);
     }
-    std::fprintf(stderr, "counter: %s\n", message.toLocal8Bit().constData());
+    posix::ReportFailure(message.toLocal8Bit().toStdString());
 }
 
 }
 
-QtToolkit::QtToolkit(int& argc, char** argv)
+QtToolkit::QtToolkit()
 {
+    // The program takes no command line; the toolkit keeps a reference to
+    // these for its whole life.
+    static int argc = 1;
+    static char name[] = "counter";
+    static char* argv[] = {name, nullptr};
     std::string problem = DisplayProblem();
     if (!problem.empty())
         throw Exception(AnsiString(problem));
@@ -289,9 +294,7 @@ void QtToolkit::CloseAllWindows()
 
 }
 
-#include "backends/qt/qt_runtime.h"
-
-std::unique_ptr<fw::Toolkit> fw::qt::CreateToolkit(int& argc, char** argv)
+std::unique_ptr<fw::Toolkit> fw::NewToolkit()
 {
-    return std::make_unique<QtToolkit>(argc, argv);
+    return std::make_unique<qt::QtToolkit>();
 }

@@ -22,7 +22,7 @@ class WidgetAdapter;
 class QtToolkit : public QObject, public Toolkit {
 public:
     // Throws Exception when no display can be reached.
-    QtToolkit(int& argc, char** argv);
+    QtToolkit();
     ~QtToolkit() override;
 
     void SetDesktopEvents(DesktopEvents& events) override { desktop_ = &events; }

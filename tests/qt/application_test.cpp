@@ -117,7 +117,7 @@ protected:
     {
         // The environment's runtime is restored for the tests that follow.
         fw::InitRuntime(*QtEnvironment::platform, *QtEnvironment::toolkit);
-        Application->SetTitleFromExecutable("/usr/bin/counter");
+        Application->SetTitleFromExecutable("counter");
     }
 };
 
@@ -130,7 +130,7 @@ TEST_F(StartUp, MissingDescriptionShowsTheErrorAndExitsWithStatus1)
             windowShown |= widget->isVisible() && widget->windowTitle() == "Form1";
         return true;
     });
-    int status = RunApplication(*QtEnvironment::platform, *QtEnvironment::toolkit, "/opt/counter/COUNTER.BIN");
+    int status = RunApplication(*QtEnvironment::platform, *QtEnvironment::toolkit, "COUNTER.BIN");
     EXPECT_EQ(status, 1);
     ASSERT_EQ(watcher.Seen().size(), 1u);
     EXPECT_EQ(watcher.Seen()[0].text, "Resource TForm1 not found.");
@@ -160,7 +160,7 @@ protected:
             pressedByHand = sinceSignal.elapsed() > patience.count();
             return pressedByHand;
         });
-        int status = RunApplication(*QtEnvironment::platform, *QtEnvironment::toolkit, "/usr/bin/counter");
+        int status = RunApplication(*QtEnvironment::platform, *QtEnvironment::toolkit, "counter");
         boxes = watcher.Seen().size();
         return status;
     }
@@ -217,7 +217,7 @@ TEST_F(StartUp, ClosingTheMainWindowEndsTheLoopWithStatus0)
         ASSERT_NE(Form1, nullptr);
         QtEnvironment::toolkit->WidgetOf(Form1->Handle())->close();
     });
-    EXPECT_EQ(RunApplication(*QtEnvironment::platform, *QtEnvironment::toolkit, "/usr/bin/counter"), 0);
+    EXPECT_EQ(RunApplication(*QtEnvironment::platform, *QtEnvironment::toolkit, "counter"), 0);
     EXPECT_EQ(Form1, nullptr);
 }
 

@@ -18,13 +18,10 @@ class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        static int argc = 1;
-        static char name[] = "counter";
-        static char* argv[] = {name, nullptr};
         platform = std::make_unique<fw::posix::PosixPlatform>();
-        toolkit = std::make_unique<fw::qt::QtToolkit>(argc, argv);
+        toolkit = std::make_unique<fw::qt::QtToolkit>();
         fw::InitRuntime(*platform, *toolkit);
-        Application->SetTitleFromExecutable("/usr/bin/counter");
+        Application->SetTitleFromExecutable("counter");
     }
     void TearDown() override
     {

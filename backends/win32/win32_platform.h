@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/platform.h"
+
+namespace fw::win32 {
+
+// The system's local clock and the user's regional settings, through the
+// Windows API.
+class Win32Platform : public Platform {
+public:
+    LocalTime ReadLocalTime() override;
+    // The thread's locale; the toolkit resets it to the user's default
+    // before each re-read that a change of settings asks for.
+    std::optional<std::string> TimeSeparatorText() override;
+    std::string ExecutableName() override;
+    // A message box: a program without a console has nowhere else to say it.
+    void ReportStartFailure(const AnsiString& message) override;
+};
+
+// Code page 950 text as the wide API takes it.
+std::wstring Widen(const AnsiString& text);
+
+}
