@@ -254,7 +254,9 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         Paint();
         return 0;
     case WM_SIZE:
-        UpdateScrollBars();
+        // A minimised form keeps its bars as they were.
+        if (wParam != SIZE_MINIMIZED)
+            UpdateScrollBars();
         return 0;
     case WM_HSCROLL:
     case WM_VSCROLL:
