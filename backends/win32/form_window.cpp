@@ -65,7 +65,7 @@ void FormWindow::RemoveControl(Control* control)
     if (focus_ && focus_ == removed->Hwnd())
         focus_ = nullptr;
     removed.reset();
-    UpdateScrollBars();
+    ContentChanged();
 }
 
 Control* FormWindow::ControlOf(HWND hwnd) const
