@@ -13,6 +13,11 @@ struct SeparatorCase {
     const wchar_t* clockReading;  // after the first ticks of 秒
 };
 
+void PrintTo(const SeparatorCase& c, std::ostream* os)
+{
+    *os << '"' << Narrow(c.separator) << '"';
+}
+
 class Separator : public ::testing::TestWithParam<SeparatorCase> {};
 
 // The clock reading and the combined one, which is made of it at 秒,

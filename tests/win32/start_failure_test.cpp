@@ -1,6 +1,7 @@
 // A copy of the program whose window description has been taken out of
 // its resources: the start-up error box, named after the file.
 #include "program_run.h"
+#include "screen_picture.h"
 #include "window_driver.h"
 #include "wide.h"
 
@@ -105,28 +106,47 @@ std::wstring TemporaryFolder()
 struct BoxParts {
     std::wstring text;
     std::vector<HWND> buttons;
-    bool icon = false;
+    HWND icon = nullptr;
 };
 
 BOOL CALLBACK TakePart(HWND child, LPARAM lParam)
 {
     auto& parts = *reinterpret_cast<BoxParts*>(lParam);
+    if (!IsWindowVisible(child))
+        return TRUE;
     std::wstring className = ClassOf(child);
     if (_wcsicmp(className.c_str(), L"Button") == 0)
         parts.buttons.push_back(child);
     else if (_wcsicmp(className.c_str(), L"Static") == 0) {
         if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
-            parts.icon = true;
+            parts.icon = child;
         else if (std::wstring text = TextOf(child); !text.empty())
             parts.text = text;
     }
     return TRUE;
 }
 
+// The system's error icon as this process draws it on the background
+// that `shown` has in its corner.
+Picture ErrorIconOn(const Picture& shown)
+{
+    Canvas canvas(shown.Size());
+    SetDCBrushColor(canvas.Dc(), shown.At(0, 0));
+    RECT all{0, 0, shown.Size().cx, shown.Size().cy};
+    FillRect(canvas.Dc(), &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    DrawIconEx(canvas.Dc(), 0, 0, LoadIconW(nullptr, IDI_ERROR), 0, 0, 0, nullptr, DI_NORMAL | DI_DEFAULTSIZE);
+    return canvas.Read();
+}
+
 struct TitleCase {
     const wchar_t* file;
     const wchar_t* title;
 };
+
+void PrintTo(const TitleCase& c, std::ostream* os)
+{
+    *os << Narrow(c.file);
+}
 
 class StartFailure : public ::testing::TestWithParam<TitleCase> {};
 
@@ -143,7 +163,9 @@ TEST_P(StartFailure, ShowsTheMissingResourceUnderTheProgramsTitleAndExitsWithSta
     BoxParts parts;
     EnumChildWindows(box, TakePart, reinterpret_cast<LPARAM>(&parts));
     EXPECT_EQ(parts.text, L"Resource TForm1 not found.");
-    EXPECT_TRUE(parts.icon);
+    ASSERT_NE(parts.icon, nullptr);
+    Picture icon = ClientOnScreen(parts.icon);
+    EXPECT_EQ(icon, ErrorIconOn(icon)) << "not the error icon";
     ASSERT_EQ(parts.buttons.size(), 1u);
     EXPECT_EQ(GetDlgCtrlID(parts.buttons[0]), IDOK);
     EXPECT_EQ(TextOf(parts.buttons[0]), L"OK");
