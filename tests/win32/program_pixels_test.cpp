@@ -2,6 +2,7 @@
 #include "form_places.h"
 #include "program_run.h"
 #include "screen_picture.h"
+#include "window_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,28 @@ TEST_F(Pixels, TheTitleIsCounterInNavyBold)
         for (int x = 0; x < bold.Size().cx; ++x)
             navyPixels += title.At(x, y) == navy;
     EXPECT_GT(navyPixels, 40);
+}
+
+// 分 shows 00:00 in all three readings, far shorter than the captions,
+// and nothing moves before its first tick a minute later.
+TEST_F(Pixels, AShorterReadingLeavesNothingOfTheCaptionBehind)
+{
+    Click(ChildAt(form, ButtonPlaces[0]));
+    shot = ClientOnScreen(form);
+    Picture reading = Drawn(L"00:00", L"MS Sans Serif", -19, FW_NORMAL, GetSysColor(COLOR_WINDOWTEXT));
+    COLORREF face = GetSysColor(COLOR_BTNFACE);
+    struct Framed {
+        POINT place;
+        const RECT& frame;
+    };
+    for (const Framed& r : {Framed{ClockReadingPlace, BevelRects[0]}, Framed{TickReadingPlace, BevelRects[1]},
+                            Framed{MixedReadingPlace, BevelRects[2]}}) {
+        SCOPED_TRACE(testing::Message() << "reading at " << r.place.x << "," << r.place.y);
+        EXPECT_EQ(shot.Part(r.place, reading.Size()), reading);
+        int left = r.place.x + reading.Size().cx;
+        Picture rest = shot.Part({left, r.place.y}, {r.frame.right - 1 - left, reading.Size().cy});
+        EXPECT_TRUE(InkRuns(rest, face).empty()) << "something is left right of the reading";
+    }
 }
 
 // Wine's faces lack the Chinese characters, so a caption drawn in the

@@ -1,4 +1,5 @@
 // The real program under Wine, driven from another process.
+#include "form_places.h"
 #include "mode_table.h"
 #include "program_window.h"
 #include "wide.h"
@@ -87,6 +88,10 @@ TEST_P(Modes, PressingTheButtonResetsTheReadingsAndTicksAdvanceThem)
         EXPECT_EQ(clock, Wide(NotShown));
     else
         EXPECT_TRUE(Matches(clock, L"00:00:0[1-9]")) << Narrow(clock);
+    // Sized to their new texts, the readings keep their left edges and tops.
+    EXPECT_EQ(ChildAt(window.form, TickReadingPlace), window.tick);
+    EXPECT_EQ(ChildAt(window.form, ClockReadingPlace), window.clock);
+    EXPECT_EQ(ChildAt(window.form, MixedReadingPlace), window.mixed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, Modes, ::testing::ValuesIn(ModeRows));
