@@ -85,27 +85,43 @@ TEST_F(WindowTest, AbortShowsNothing)
     EXPECT_TRUE(watcher.Seen().empty());
 }
 
+int OpenBoxes()
+{
+    int open = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        open += qobject_cast<QMessageBox*>(widget) && widget->isVisible();
+    return open;
+}
+
 TEST_F(WindowTest, TicksGoOnBehindABoxAndAFurtherBoxStacksOnTop)
 {
     QTest::mouseClick(ButtonOf(form->Button4), Qt::LeftButton);
     int ticks = 0;
-    form->Timer1->SetOnTimer([&ticks](TObject*) {
+    form->Timer1->SetOnTimer([&](TObject* sender) {
+        form->Timer1Timer(sender);
         ++ticks;
         if (ticks == 1)
             throw Exception("first");
         if (ticks == 6)
             throw Exception("second");
     });
-    int ticksWhenSecondSeen = 0;
+    std::string readingWhenFirstSeen, readingWhenSecondSeen;
+    int openWhenSecondSeen = 0;
     BoxWatcher watcher([&](const std::vector<BoxSeen>& seen) {
-        if (seen.size() == 2 && ticksWhenSecondSeen == 0)
-            ticksWhenSecondSeen = ticks;
+        if (seen.size() == 1 && readingWhenFirstSeen.empty())
+            readingWhenFirstSeen = Text(form->Label1);
+        if (seen.size() == 2 && readingWhenSecondSeen.empty()) {
+            readingWhenSecondSeen = Text(form->Label1);
+            openWhenSecondSeen = OpenBoxes();
+        }
         return seen.size() == 2;  // dismiss only once both are open
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.Seen().size() == 2 && !QApplication::activeModalWidget(); }, 5000));
     EXPECT_EQ(watcher.Seen()[0].text, "first.");
     EXPECT_EQ(watcher.Seen()[1].text, "second.");
-    EXPECT_GE(ticksWhenSecondSeen, 6);
+    // The readings went on behind the first box, which stayed open.
+    EXPECT_NE(readingWhenSecondSeen, readingWhenFirstSeen);
+    EXPECT_EQ(openWhenSecondSeen, 2);
     int before = ticks;
     QTest::qWait(100);
     EXPECT_GT(ticks, before);
