@@ -129,14 +129,6 @@ void HeadlessToolkit::ShowWindow(fw::Handle form)
     widgets_.at(form).visible = true;
 }
 
-void HeadlessToolkit::RunLoop()
-{
-    loopRunning_ = true;
-    if (LoopScript)
-        LoopScript();
-    loopRunning_ = false;
-}
-
 void HeadlessToolkit::ErrorBox(const AnsiString& text, const AnsiString& caption)
 {
     errorBoxes_.push_back({text, caption});
@@ -145,9 +137,4 @@ void HeadlessToolkit::ErrorBox(const AnsiString& text, const AnsiString& caption
 void HeadlessToolkit::Click(fw::Handle handle)
 {
     widgets_.at(handle).events->BackendClicked();
-}
-
-void HeadlessToolkit::RequestClose(fw::Handle handle)
-{
-    widgets_.at(handle).events->BackendCloseRequested();
 }
