@@ -4,6 +4,7 @@
 #include "backends/qt/conversions.h"
 #include "backends/qt/display.h"
 #include "backends/qt/form_window.h"
+#include "backends/qt/qt_runtime.h"
 #include "backends/qt/quit_signals.h"
 #include "backends/qt/tick_painter.h"
 #include "backends/qt/widget_adapters.h"
@@ -288,8 +289,6 @@ void QtToolkit::CloseAllWindows()
 }
 
 }
-
-#include "backends/qt/qt_runtime.h"
 
 std::unique_ptr<fw::Toolkit> fw::qt::CreateToolkit(int& argc, char** argv)
 {
