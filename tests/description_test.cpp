@@ -65,12 +65,12 @@ TEST_F(FormTest, RealDescriptionBuildsTheTwelveComponents)
 TEST_F(FormTest, LabelsSizeThemselvesKeepingLeftAndTop)
 {
     // Loaded: the stored sizes are replaced by measured ones.
-    TSize designed = HeadlessToolkit::Extent(form->Label1->Font(), "use Function");
+    TSize designed = fw::headless::HeadlessToolkit::Extent(form->Label1->Font(), "use Function");
     EXPECT_EQ(form->Label1->BoundsRect(), (TRect{24, 104, designed.Width, designed.Height}));
     for (TLabel* label : {form->Label1, form->Label2, form->Label4}) {
         for (const char* text : {"00:00:00:0", "0", "00:00:00:00:00:00"}) {
             label->SetCaption(text);
-            TSize extent = HeadlessToolkit::Extent(label->Font(), text);
+            TSize extent = fw::headless::HeadlessToolkit::Extent(label->Font(), text);
             EXPECT_EQ(backend.WidgetOf(label->Handle()).bounds,
                       (TRect{24, label->Top(), extent.Width, extent.Height}));
         }
@@ -87,14 +87,14 @@ TEST_F(FormTest, EachWidgetIsToldItsStateOnceWhenLoaded)
         auto* control = dynamic_cast<TControl*>(form->Components(i));
         if (!control)
             continue;
-        const HeadlessBackend::Widget& widget = backend.WidgetOf(control->Handle());
+        const fw::headless::HeadlessBackend::Widget& widget = backend.WidgetOf(control->Handle());
         EXPECT_EQ(widget.boundsChanges, 1) << control->Name();
         EXPECT_EQ(widget.textChanges, 1) << control->Name();
         EXPECT_EQ(widget.bounds, control->BoundsRect()) << control->Name();
         EXPECT_EQ(widget.font, control->Font()) << control->Name();
         EXPECT_EQ(widget.color.has_value(), !dynamic_cast<TBevel*>(control)) << control->Name();
     }
-    const HeadlessBackend::Widget& window = backend.WidgetOf(form->Handle());
+    const fw::headless::HeadlessBackend::Widget& window = backend.WidgetOf(form->Handle());
     EXPECT_EQ(window.boundsChanges, 1);
     EXPECT_EQ(Utf8(window.text), "Form1");
     EXPECT_EQ(backend.WidgetOf(form->Button3->Handle()).tabOrder, 2);

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+namespace fw::headless {
+
 using namespace std::chrono;
 
 HeadlessPlatform::HeadlessPlatform()
@@ -33,4 +35,6 @@ fw::LocalTime HeadlessPlatform::ReadLocalTime()
             static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(time.hours().count()),
             static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()),
             static_cast<int>(time.subseconds().count())};
+}
+
 }

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace fw::headless {
+
 TSize HeadlessToolkit::Extent(const TFont& font, const AnsiString& text)
 {
     int height = std::abs(font.Height);
@@ -137,4 +139,6 @@ void HeadlessToolkit::ErrorBox(const AnsiString& text, const AnsiString& caption
 void HeadlessToolkit::Click(fw::Handle handle)
 {
     widgets_.at(handle).events->BackendClicked();
+}
+
 }

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+namespace fw::headless {
+
 // Timers on a monotonic time that moves only when told, firing as it is
 // advanced, and widgets that are records to inspect. Time that passes
 // moves the platform's wall clock with it.
@@ -95,3 +97,5 @@ private:
     fw::Handle nextWidget_ = 1;
     std::vector<ErrorBoxRecord> errorBoxes_;
 };
+
+}
