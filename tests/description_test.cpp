@@ -112,6 +112,22 @@ TEST_F(HeadlessTest, MissingDescriptionRaisesResNotFound)
     EXPECT_EQ(backend.WidgetCount(), 0u);
 }
 
+// The form's own window, then one of its components', cannot be made.
+TEST_F(HeadlessTest, NoWindowLeftRaisesAndLeavesNothing)
+{
+    for (int left : {0, 5}) {
+        backend.SetWidgetsLeft(left);
+        try {
+            TForm1 form(nullptr);
+            ADD_FAILURE() << "no exception with " << left << " windows left";
+        } catch (const EOutOfResources& error) {
+            EXPECT_EQ(error.Message().bytes(), "Error creating window") << left;
+        }
+        EXPECT_EQ(backend.WidgetCount(), 0u) << left;
+    }
+    backend.SetWidgetsLeft(std::nullopt);
+}
+
 struct BrokenCase {
     const char* name;
     std::string from;

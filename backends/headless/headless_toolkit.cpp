@@ -80,6 +80,8 @@ void HeadlessToolkit::AnnounceSettingsChange()
 
 fw::Handle HeadlessToolkit::CreateWidget(fw::WidgetKind kind, fw::Handle parent, fw::WidgetEvents& events)
 {
+    if (widgetsLeft_ && (*widgetsLeft_)-- <= 0)
+        return 0;
     fw::Handle handle = nextWidget_++;
     Widget widget;
     widget.kind = kind;

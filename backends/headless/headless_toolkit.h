@@ -47,6 +47,9 @@ public:
 
     // While set, every start of a timer fails as on a platform out of timers.
     void SetNoTimerLeft(bool none) { noTimerLeft_ = none; }
+    // How many more widgets can be made before each creation fails as on a
+    // system out of windows; none when unset.
+    void SetWidgetsLeft(std::optional<int> left) { widgetsLeft_ = left; }
     std::size_t RunningTimers() const { return timers_.size(); }
 
     // The desktop says the regional settings changed.
@@ -93,6 +96,7 @@ private:
     std::map<fw::Handle, Timer> timers_;
     fw::Handle nextTimer_ = 1;
     bool noTimerLeft_ = false;
+    std::optional<int> widgetsLeft_;
     std::map<fw::Handle, Widget> widgets_;
     fw::Handle nextWidget_ = 1;
     std::vector<ErrorBoxRecord> errorBoxes_;
