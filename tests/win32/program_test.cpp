@@ -134,11 +134,40 @@ TEST_F(Program, EscapePressesNoButton)
     EXPECT_TRUE(IsWindow(window.form));
 }
 
-TEST_F(Program, ClosingTheWindowEndsTheProcessWithStatus0)
+// The ways a window is closed, as a user or the desktop asks for it.
+struct Closing {
+    const char* name;
+    void (*close)(HWND form);
+};
+
+void PrintTo(const Closing& closing, std::ostream* os)
+{
+    *os << closing.name;
+}
+
+const Closing Closings[] = {
+    {"WM_CLOSE", [](HWND form) { PostMessageW(form, WM_CLOSE, 0, 0); }},
+    {"SC_CLOSE", [](HWND form) { PostMessageW(form, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+    {"AltF4", [](HWND form) { PressKey(form, VK_F4, VK_MENU); }},
+};
+
+class Closes : public Program, public ::testing::WithParamInterface<Closing> {};
+
+TEST_P(Closes, ClosingTheWindowWhileItTicksEndsTheProcessWithStatus0)
 {
     Click(window.buttons[3]);
-    PostMessageW(window.form, WM_CLOSE, 0, 0);
+    GetParam().close(window.form);
     EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, Closes, ::testing::ValuesIn(Closings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Program, AgreesAtOnceToTheEndOfTheSession)
+{
+    DWORD_PTR agreed = 0;
+    ASSERT_TRUE(SendMessageTimeoutW(window.form, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, 5000, &agreed));
+    EXPECT_EQ(agreed, TRUE);
 }
 
 TEST_F(Program, TwoInstancesRunIndependently)

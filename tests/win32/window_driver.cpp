@@ -81,15 +81,23 @@ HWND FocusOn(HWND window)
     return info.hwndFocus;
 }
 
-void PressKey(HWND form, WORD key)
+void PressKey(HWND form, WORD key, WORD modifier)
 {
     SetForegroundWindow(form);
-    INPUT input[2]{};
-    for (INPUT& one : input) {
-        one.type = INPUT_KEYBOARD;
-        one.ki.wVk = key;
-        one.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
-    }
-    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, input, sizeof(INPUT));
+    auto stroke = [](WORD virtualKey, DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = virtualKey;
+        input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+        input.ki.dwFlags = flags;
+        return input;
+    };
+    std::vector<INPUT> inputs;
+    if (modifier)
+        inputs.push_back(stroke(modifier, 0));
+    inputs.push_back(stroke(key, 0));
+    inputs.push_back(stroke(key, KEYEVENTF_KEYUP));
+    if (modifier)
+        inputs.push_back(stroke(modifier, KEYEVENTF_KEYUP));
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }

@@ -21,6 +21,7 @@ std::wstring ClassOf(HWND window);
 void Click(HWND button);
 // The window that has the keyboard focus on the thread of `window`.
 HWND FocusOn(HWND window);
-// A key pressed and released, as the keyboard delivers it to the window
-// that has the focus, `form` brought to the front first.
-void PressKey(HWND form, WORD key);
+// A key pressed and released, with `modifier` (VK_MENU, VK_CONTROL...)
+// held when not 0, as the keyboard delivers it to the window that has the
+// focus, `form` brought to the front first.
+void PressKey(HWND form, WORD key, WORD modifier = 0);
