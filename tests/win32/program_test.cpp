@@ -134,6 +134,26 @@ TEST_F(Program, EscapePressesNoButton)
     EXPECT_TRUE(IsWindow(window.form));
 }
 
+TEST_F(Program, TheWindowIsSizeableAndScrollsOnlyWhileSmallerThanItsComponents)
+{
+    LONG style = GetWindowLongW(window.form, GWL_STYLE);
+    for (LONG part : {WS_CAPTION, WS_SYSMENU, WS_THICKFRAME, WS_MINIMIZEBOX, WS_MAXIMIZEBOX})
+        EXPECT_EQ(style & part, part) << std::hex << part;
+    auto bars = [&] { return GetWindowLongW(window.form, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL); };
+    EXPECT_EQ(bars(), 0);
+
+    RECT designed{};
+    GetWindowRect(window.form, &designed);
+    auto resize = [&](int smaller) {
+        SetWindowPos(window.form, nullptr, 0, 0, designed.right - designed.left - smaller,
+                     designed.bottom - designed.top - smaller, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    resize(100);
+    EXPECT_TRUE(WaitUntil([&] { return bars() == (WS_HSCROLL | WS_VSCROLL); }, 5s));
+    resize(0);
+    EXPECT_TRUE(WaitUntil([&] { return bars() == 0; }, 5s));
+}
+
 // The ways a window is closed, as a user or the desktop asks for it.
 struct Closing {
     const char* name;
