@@ -68,7 +68,7 @@ def main():
     pyatspi.Registry.start()
 
     for index in (0, 2):
-        events = [at for at, _ in heard[index] if at < times["stop"]]
+        events = [at for at, _ in heard[index] if times["start"] <= at < times["stop"]]
         span = (events[-1] - times["start"]) if events else 0.0
         if len(events) > 10 * span + 2:
             fail(f"reading {index + 1}: {len(events)} name changes in {span:.2f} s at 100 Hz")
