@@ -28,11 +28,10 @@ def main():
     app.set_cache_mask(Atspi.Cache.NONE)
     labels = with_role(app, "label")
     buttons = {button.name: button for button in with_role(app, "push button")}
-    # The tick-count, clock and combined readings; the third label is the
-    # heading.
+    # The third label is the heading.
     readings = [labels[0], labels[1], labels[3]]
-
-    heard = {index: [] for index in range(len(readings))}
+    names = ["the tick-count reading", "the clock reading", "the combined reading"]
+    heard = [[] for _ in readings]
 
     def on_name_change(event):
         for index, label in enumerate(readings):
@@ -71,22 +70,22 @@ def main():
         events = [at for at, _ in heard[index] if times["start"] <= at < times["stop"]]
         span = (events[-1] - times["start"]) if events else 0.0
         if len(events) > 10 * span + 2:
-            fail(f"reading {index + 1}: {len(events)} name changes in {span:.2f} s at 100 Hz")
+            fail(f"{names[index]}: {len(events)} name changes in {span:.2f} s at 100 Hz")
         if len(events) < 5 * (seconds - 0.5):
-            fail(f"reading {index + 1}: only {len(events)} name changes in {seconds} s at 100 Hz")
+            fail(f"{names[index]}: only {len(events)} name changes in {seconds} s at 100 Hz")
     for index, label in enumerate(readings):
         if not heard[index] or heard[index][-1][0] < times["stop"]:
-            fail(f"reading {index + 1}: no name change after the ticks stopped")
+            fail(f"{names[index]}: no name change after the ticks stopped")
         last = heard[index][-1][1]
         if last != "00:00" or label.name != "00:00":
-            fail(f"reading {index + 1}: the last change left {last!r}, the name is {label.name!r}, the text '00:00'")
+            fail(f"{names[index]}: the last change left {last!r} and the name is {label.name!r}, not '00:00'")
     # A name kept at the pace of the events would show no more than about
     # ten values a second; the reading of each moment shows a new one at
     # nearly every sample.
     distinct = len(set(samples))
     if distinct < SAMPLES // 2:
         fail(f"{distinct} different names in {SAMPLES} readings {SAMPLE_MS} ms apart: {samples}")
-    print(f"1/100秒 for {seconds} s: {[len(heard[i]) for i in heard]} name changes per reading, "
+    print(f"1/100秒 for {seconds} s: {[len(events) for events in heard]} name changes per reading, "
           f"{distinct} different names in {SAMPLES} readings")
 
 
