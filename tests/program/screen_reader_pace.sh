@@ -6,6 +6,6 @@ PROGRAM=$1
 . "$(dirname "$0")/common.sh"
 start_accessibility_bus
 start_program
-/usr/bin/python3 "$(dirname "$0")/atspi_pace.py" || fail "the pace of the readings' name changes"
+/usr/bin/python3 -B "$(dirname "$0")/atspi_pace.py" || fail "the pace of the readings' name changes"
 stop_program
 echo "screen reader pace ok"
