@@ -39,3 +39,19 @@ install_packages() {
     # shellcheck disable=SC2086
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $missing
 }
+
+# The release builds the scripts start, one configuration per folder, so
+# that no script's build undoes another's: build/release the program alone,
+# build/bench the program with the benchmarks' tools.
+build_release() {
+    # shellcheck disable=SC2086
+    install_packages $BUILD_PACKAGES
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCOUNTER_TESTS=OFF -DCOUNTER_BENCH=OFF
+    cmake --build build/release -j2
+}
+build_bench() {
+    # shellcheck disable=SC2086
+    install_packages $BUILD_PACKAGES $BENCH_BUILD_PACKAGES
+    cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCOUNTER_TESTS=OFF -DCOUNTER_BENCH=ON
+    cmake --build build/bench -j2
+}
