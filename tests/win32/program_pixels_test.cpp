@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -154,18 +155,22 @@ TEST_F(Pixels, TheTitleIsCounterInNavyBold)
 // and nothing moves before its first tick a minute later.
 TEST_F(Pixels, AShorterReadingLeavesNothingOfTheCaptionBehind)
 {
-    Click(ChildAt(form, ButtonPlaces[0]));
-    shot = ClientOnScreen(form);
     Picture reading = Drawn(L"00:00", L"MS Sans Serif", -19, FW_NORMAL, GetSysColor(COLOR_WINDOWTEXT));
     COLORREF face = GetSysColor(COLOR_BTNFACE);
     struct Framed {
         POINT place;
         const RECT& frame;
     };
-    for (const Framed& r : {Framed{ClockReadingPlace, BevelRects[0]}, Framed{TickReadingPlace, BevelRects[1]},
-                            Framed{MixedReadingPlace, BevelRects[2]}}) {
+    const Framed readings[] = {{ClockReadingPlace, BevelRects[0]}, {TickReadingPlace, BevelRects[1]},
+                               {MixedReadingPlace, BevelRects[2]}};
+    Click(ChildAt(form, ButtonPlaces[0]));
+    EXPECT_TRUE(WaitUntil([&] {
+        shot = ClientOnScreen(form);
+        return std::all_of(std::begin(readings), std::end(readings),
+                           [&](const Framed& r) { return shot.Part(r.place, reading.Size()) == reading; });
+    }, std::chrono::seconds(5))) << "the readings do not show 00:00 as drawn here";
+    for (const Framed& r : readings) {
         SCOPED_TRACE(testing::Message() << "reading at " << r.place.x << "," << r.place.y);
-        EXPECT_EQ(shot.Part(r.place, reading.Size()), reading);
         int left = r.place.x + reading.Size().cx;
         Picture rest = shot.Part({left, r.place.y}, {r.frame.right - 1 - left, reading.Size().cy});
         EXPECT_TRUE(InkRuns(rest, face).empty()) << "something is left right of the reading";

@@ -1,6 +1,7 @@
 #include "screen_picture.h"
 
-#include "window_driver.h"
+#include <chrono>
+#include <thread>
 
 Picture Picture::Part(POINT origin, SIZE size) const
 {
@@ -60,14 +61,17 @@ Picture ClientNow(HWND window)
 
 }
 
+// The program paints and Wine hands its picture to the X server in their
+// own time: the same picture twice, some time apart, is what stays.
 Picture ClientOnScreen(HWND window)
 {
     Picture last = ClientNow(window);
-    WaitUntil([&] {
+    for (int round = 0; round < 20; ++round) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
         Picture now = ClientNow(window);
-        bool settled = now == last;
+        if (now == last)
+            break;
         last = std::move(now);
-        return settled;
-    }, std::chrono::seconds(3));
+    }
     return last;
 }

@@ -4,6 +4,7 @@
 // with.
 #include <windows.h>
 
+#include <ostream>
 #include <vector>
 
 class Picture {
@@ -21,6 +22,12 @@ private:
     SIZE size_{0, 0};
     std::vector<COLORREF> pixels_;
 };
+
+// Pictures that differ are told apart by size only; the test names the place.
+inline void PrintTo(const Picture& picture, std::ostream* os)
+{
+    *os << picture.Size().cx << " x " << picture.Size().cy << " pixels";
+}
 
 inline bool operator==(SIZE a, SIZE b)
 {
@@ -46,6 +53,6 @@ private:
     void* bits_ = nullptr;
 };
 
-// The client area of `window` as the screen shows it, once it no longer
-// changes.
+// The client area of `window` as the screen shows it, once it has stopped
+// changing.
 Picture ClientOnScreen(HWND window);
