@@ -1,0 +1,40 @@
+#include "backends/win32/button.h"
+
+#include "backends/win32/fonts.h"
+#include "backends/win32/win32_platform.h"
+
+namespace fw::win32 {
+
+Button::Button(const FormSurface& surface, int id, WidgetEvents& events)
+    : WindowedControl(surface, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, id), events_(events)
+{
+}
+
+void Button::ChooseFont()
+{
+    UseFont(Surface().fonts.ForText(font_, Surface().dpi, text_));
+}
+
+TSize Button::SetText(const AnsiString& text)
+{
+    text_ = Widen(text);
+    ChooseFont();
+    if (Hwnd())
+        SetWindowTextW(Hwnd(), text_.c_str());
+    return {};
+}
+
+TSize Button::SetFont(const TFont& font)
+{
+    font_ = font;
+    ChooseFont();
+    return {};
+}
+
+void Button::Rescale()
+{
+    ChooseFont();
+    Place();
+}
+
+}

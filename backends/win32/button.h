@@ -1,0 +1,29 @@
+#pragma once
+
+#include "backends/win32/control.h"
+
+#include <string>
+
+namespace fw::win32 {
+
+// A BUTTON push button and a tab stop. Its face and text colour are the
+// desktop's, whatever the form's colour and the font's.
+class Button : public WindowedControl {
+public:
+    Button(const FormSurface& surface, int id, WidgetEvents& events);
+
+    TSize SetText(const AnsiString& text) override;
+    TSize SetFont(const TFont& font) override;
+    void Rescale() override;
+    void Clicked() override { events_.BackendClicked(); }
+    bool TabStop() const override { return true; }
+
+private:
+    void ChooseFont();
+
+    WidgetEvents& events_;
+    std::wstring text_;
+    TFont font_;
+};
+
+}

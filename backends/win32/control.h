@@ -1,0 +1,83 @@
+#pragma once
+
+#include "backends/win32/dpi.h"
+#include "backends/win32/win32_api.h"
+#include "framework/toolkit.h"
+
+#include <optional>
+
+namespace fw::win32 {
+
+class Fonts;
+
+// What the components of one form share; the form keeps it up to date as
+// it moves between monitors and scrolls.
+struct FormSurface {
+    HWND window = nullptr;
+    int dpi = DesignDpi;
+    POINT scroll{0, 0};
+    Fonts& fonts;
+};
+
+// A component in a form's client area. Its bounds are the framework's, in
+// pixels at the design resolution; what it covers on the screen follows
+// from them and the surface.
+class Control {
+public:
+    explicit Control(const FormSurface& surface) : surface_(surface) {}
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    virtual HWND Hwnd() const { return nullptr; }
+    void SetBounds(const TRect& bounds);
+    // In the client area's pixels, as if it were not scrolled.
+    virtual RECT ContentRect() const;
+    RECT ClientRect() const;
+
+    virtual TSize SetText(const AnsiString&) { return {}; }
+    virtual TSize SetFont(const TFont&) { return {}; }
+    virtual void SetColor(TColor) {}
+    // The surface's resolution or scroll position changed.
+    virtual void Rescale() { Place(); }
+    virtual void Place() = 0;
+
+    // The form paints what has no window of its own.
+    virtual void Paint(HDC) const {}
+    // The brush of a STATIC control's face, its colours set in the DC.
+    virtual std::optional<HBRUSH> ColorStatic(HDC) const { return std::nullopt; }
+    virtual void Clicked() {}
+    virtual bool TabStop() const { return false; }
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int order) { tabOrder_ = order; }
+
+protected:
+    const FormSurface& Surface() const { return surface_; }
+    const TRect& Bounds() const { return bounds_; }
+
+private:
+    const FormSurface& surface_;
+    TRect bounds_;
+    int tabOrder_ = -1;
+};
+
+// A component that is a child window of a class of Windows.
+class WindowedControl : public Control {
+public:
+    WindowedControl(const FormSurface& surface, const wchar_t* className, DWORD style, int id);
+    ~WindowedControl() override;
+
+    HWND Hwnd() const override { return hwnd_; }
+    void Place() override;
+
+protected:
+    // Sent only when it is another than the one in use.
+    void UseFont(HFONT font);
+
+private:
+    HWND hwnd_;
+    std::optional<RECT> placed_;
+    HFONT font_ = nullptr;
+};
+
+}

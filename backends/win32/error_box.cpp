@@ -1,0 +1,39 @@
+#include "backends/win32/error_box.h"
+
+#include "backends/win32/win32_platform.h"
+#include "backends/win32/win32_api.h"
+
+namespace fw::win32 {
+
+namespace {
+
+BOOL CALLBACK TakeFirstUsable(HWND window, LPARAM found)
+{
+    if (!IsWindowVisible(window) || !IsWindowEnabled(window))
+        return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+// While a box is open, its owner is disabled: the one window left that
+// takes input is the newest box.
+HWND ModalOwner()
+{
+    HWND active = GetActiveWindow();
+    if (active && IsWindowVisible(active) && IsWindowEnabled(active))
+        return active;
+    HWND found = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), TakeFirstUsable, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+}
+
+void ShowErrorBox(const AnsiString& text, const AnsiString& caption)
+{
+    HWND owner = ModalOwner();
+    UINT style = MB_OK | MB_ICONERROR | (owner ? 0 : MB_TASKMODAL);
+    MessageBoxW(owner, Widen(text).c_str(), Widen(caption).c_str(), style);
+}
+
+}

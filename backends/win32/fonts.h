@@ -1,0 +1,54 @@
+#pragma once
+
+#include "backends/win32/win32_api.h"
+#include "framework/graphics.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fw::win32 {
+
+// The fonts of the components, made once per face, size and style and
+// kept for the life of the toolkit; a DC of its own to measure text in.
+class Fonts {
+public:
+    Fonts();
+    ~Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+
+    // The named face where it has a glyph for every character of `text`,
+    // otherwise the first face of a list of CJK faces that has: a face
+    // named in a description of Western origin lacks the Chinese captions'
+    // characters on systems that are not Chinese.
+    HFONT ForText(const TFont& font, int dpi, std::wstring_view text);
+    // On one line; the height is the font's line height, even for no text.
+    SIZE Measure(HFONT font, std::wstring_view text);
+
+private:
+    struct Key {
+        std::wstring face;
+        int height = 0;
+        int weight = FW_NORMAL;
+        bool italic = false;
+        bool underline = false;
+        bool strikeOut = false;
+        BYTE charset = DEFAULT_CHARSET;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct Entry {
+        Key key;
+        HFONT font;
+        bool owned;
+    };
+
+    static Key KeyFor(const TFont& font, int dpi, std::wstring face, BYTE charset);
+    HFONT Get(const Key& key);
+    bool Covers(HFONT font, std::wstring_view text);
+
+    HDC dc_;
+    std::vector<Entry> fonts_;
+};
+
+}

@@ -1,0 +1,281 @@
+#include "backends/win32/form_window.h"
+
+#include "backends/win32/bevel.h"
+#include "backends/win32/button.h"
+#include "backends/win32/colors.h"
+#include "backends/win32/label.h"
+#include "backends/win32/win32_platform.h"
+#include "framework/sysutils.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace fw::win32 {
+
+bool FormWindow::RegisterFormClass()
+{
+    HINSTANCE instance = ProgramInstance();
+    // Without the resource both are null and Windows shows its own icon.
+    HICON icon = LoadIconW(instance, L"MAINICON");
+    auto smallIcon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                   GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    return RegisterWindowClass(ClassName, icon, smallIcon);
+}
+
+FormWindow::FormWindow(Fonts& fonts, WidgetEvents& events) : surface_{nullptr, DesignDpi, {0, 0}, fonts}, events_(events)
+{
+    surface_.window = Create(ClassName, Style, ExStyle, nullptr);
+    if (!surface_.window)
+        throw Exception("The window cannot be created");
+    surface_.dpi = WindowDpi(surface_.window);
+}
+
+// The components go while the window still stands, and without it
+// answering: a focused button that goes would send the focus on to the
+// next one, through a list being torn down.
+FormWindow::~FormWindow()
+{
+    HWND window = Hwnd();
+    Detach();
+    controls_.clear();
+    DestroyWindow(window);
+}
+
+Control* FormWindow::AddControl(WidgetKind kind, WidgetEvents& events)
+{
+    int id = FirstControlId + created_++;
+    std::unique_ptr<Control> control;
+    switch (kind) {
+    case WidgetKind::Label: control = std::make_unique<Label>(surface_, id); break;
+    case WidgetKind::Button: control = std::make_unique<Button>(surface_, id, events); break;
+    case WidgetKind::Bevel: control = std::make_unique<Bevel>(surface_); break;
+    case WidgetKind::Form: return nullptr;
+    }
+    controls_.push_back(std::move(control));
+    return controls_.back().get();
+}
+
+void FormWindow::RemoveControl(Control* control)
+{
+    auto found = std::find_if(controls_.begin(), controls_.end(), [control](const auto& c) { return c.get() == control; });
+    if (found == controls_.end())
+        return;
+    std::unique_ptr<Control> removed = std::move(*found);
+    controls_.erase(found);
+    if (focus_ && focus_ == removed->Hwnd())
+        focus_ = nullptr;
+    removed.reset();
+    UpdateScrollBars();
+}
+
+Control* FormWindow::ControlOf(HWND hwnd) const
+{
+    if (!hwnd)
+        return nullptr;
+    for (const auto& control : controls_)
+        if (control->Hwnd() == hwnd)
+            return control.get();
+    return nullptr;
+}
+
+void FormWindow::SetTitle(const AnsiString& title)
+{
+    SetWindowTextW(Hwnd(), Widen(title).c_str());
+}
+
+void FormWindow::SetFace(TColor color)
+{
+    face_ = color;
+    InvalidateRect(Hwnd(), nullptr, TRUE);
+}
+
+SIZE FormWindow::OuterSizeAt(int dpi) const
+{
+    RECT outer{};
+    GetWindowRect(Hwnd(), &outer);
+    SIZE now = FrameSize(Style, ExStyle, surface_.dpi);
+    SIZE then = FrameSize(Style, ExStyle, dpi);
+    return {MulDiv(outer.right - outer.left - now.cx, dpi, surface_.dpi) + then.cx,
+            MulDiv(outer.bottom - outer.top - now.cy, dpi, surface_.dpi) + then.cy};
+}
+
+// The client area scales; the frame is what Windows draws at the
+// resolution, which is not the design's frame scaled.
+void FormWindow::SetOuterBounds(const TRect& bounds)
+{
+    placed_ = true;
+    HWND window = Hwnd();
+    SetWindowPos(window, nullptr, bounds.Left, bounds.Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    int dpi = WindowDpi(window);
+    if (dpi != surface_.dpi)
+        ChangeDpi(dpi, nullptr);
+    SIZE designFrame = FrameSize(Style, ExStyle, DesignDpi);
+    SIZE frame = FrameSize(Style, ExStyle, dpi);
+    int width = Scale(std::max<int>(0, bounds.Width - designFrame.cx), dpi) + frame.cx;
+    int height = Scale(std::max<int>(0, bounds.Height - designFrame.cy), dpi) + frame.cy;
+    SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    UpdateScrollBars();
+}
+
+void FormWindow::ChangeDpi(int dpi, const RECT* suggested)
+{
+    int previous = surface_.dpi;
+    surface_.dpi = dpi;
+    surface_.scroll = {MulDiv(surface_.scroll.x, dpi, previous), MulDiv(surface_.scroll.y, dpi, previous)};
+    for (const auto& control : controls_)
+        control->Rescale();
+    if (suggested)
+        SetWindowPos(Hwnd(), nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    UpdateScrollBars();
+    InvalidateRect(Hwnd(), nullptr, TRUE);
+}
+
+// Tab order -1 (never given one) comes after all others.
+std::vector<Control*> FormWindow::TabStops() const
+{
+    std::vector<Control*> stops;
+    for (const auto& control : controls_)
+        if (control->TabStop() && control->Hwnd())
+            stops.push_back(control.get());
+    auto key = [](const Control* c) { return c->TabOrder() < 0 ? INT_MAX : c->TabOrder(); };
+    std::stable_sort(stops.begin(), stops.end(), [key](const Control* a, const Control* b) { return key(a) < key(b); });
+    return stops;
+}
+
+// The dialog manager walks the children in z-order, so the z-order is the
+// tab order; the buttons lie above the labels.
+void FormWindow::ArrangeTabOrder()
+{
+    HWND after = HWND_TOP;
+    for (Control* stop : TabStops()) {
+        SetWindowPos(stop->Hwnd(), after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        after = stop->Hwnd();
+    }
+}
+
+void FormWindow::SetTabOrder(Control& control, int order)
+{
+    control.SetTabOrder(order);
+    ArrangeTabOrder();
+}
+
+void FormWindow::Show()
+{
+    // The first showing follows how the program was started.
+    ::ShowWindow(Hwnd(), shown_ ? SW_SHOW : SW_SHOWDEFAULT);
+    shown_ = true;
+    UpdateWindow(Hwnd());
+}
+
+// As in a dialog: the control that had the focus when the form was left
+// gets it back, and at the first activation the first tab stop gets it.
+void FormWindow::RestoreFocus()
+{
+    HWND target = focus_ && IsChild(Hwnd(), focus_) ? focus_ : nullptr;
+    if (!target) {
+        std::vector<Control*> stops = TabStops();
+        target = stops.empty() ? nullptr : stops.front()->Hwnd();
+    }
+    if (target)
+        SetFocus(target);
+}
+
+// Asked by the dialog manager when Enter is pressed: the focused button is
+// the default one, so Enter presses it. Without a focused button it sends
+// IDOK, which is no control's id and does nothing, as Escape's IDCANCEL.
+LRESULT FormWindow::FocusedButtonAsDefault() const
+{
+    HWND focus = GetFocus();
+    Control* control = ControlOf(focus);
+    if (!control || !control->TabStop())
+        return 0;
+    return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
+}
+
+void FormWindow::Paint()
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(Hwnd(), &paint);
+    if (dc) {
+        SetDCBrushColor(dc, ToColorRef(face_));
+        FillRect(dc, &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+        for (const auto& control : controls_)
+            control->Paint(dc);
+    }
+    EndPaint(Hwnd(), &paint);
+}
+
+void FormWindow::SysColorChange()
+{
+    for (const auto& control : controls_)
+        if (HWND child = control->Hwnd())
+            SendMessageW(child, WM_SYSCOLORCHANGE, 0, 0);
+    RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            if (focus && IsChild(Hwnd(), focus))
+                focus_ = focus;
+        } else if (!HIWORD(wParam)) {
+            RestoreFocus();
+        }
+        return 0;
+    case WM_SETFOCUS:
+        RestoreFocus();
+        return 0;
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED)
+            if (Control* control = ControlOf(reinterpret_cast<HWND>(lParam)))
+                control->Clicked();
+        return 0;
+    case DM_GETDEFID:
+        return FocusedButtonAsDefault();
+    case WM_CTLCOLORSTATIC:
+        if (Control* control = ControlOf(reinterpret_cast<HWND>(lParam)))
+            if (std::optional<HBRUSH> brush = control->ColorStatic(reinterpret_cast<HDC>(wParam)))
+                return reinterpret_cast<LRESULT>(*brush);
+        return Default(message, wParam, lParam);
+    case WM_CLOSE:
+        // The framework decides; closing a main form ends the loop, and
+        // the window goes when the form is freed.
+        events_.BackendCloseRequested();
+        return 0;
+    case WM_QUERYENDSESSION:
+        return TRUE;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT:
+        Paint();
+        return 0;
+    case WM_SIZE:
+        UpdateScrollBars();
+        return 0;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (!lParam)
+            Scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+        return 0;
+    case WM_MOUSEWHEEL:
+        Wheel(GET_WHEEL_DELTA_WPARAM(wParam));
+        return 0;
+    case WM_SYSCOLORCHANGE:
+        SysColorChange();
+        return 0;
+    case DpiChangedMessage:
+        ChangeDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    case GetDpiScaledSizeMessage:
+        *reinterpret_cast<SIZE*>(lParam) = OuterSizeAt(static_cast<int>(wParam));
+        return TRUE;
+    default:
+        return Default(message, wParam, lParam);
+    }
+}
+
+}

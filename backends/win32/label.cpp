@@ -1,0 +1,98 @@
+#include "backends/win32/label.h"
+
+#include "backends/win32/colors.h"
+#include "backends/win32/fonts.h"
+#include "backends/win32/win32_platform.h"
+
+namespace fw::win32 {
+
+Label::Label(const FormSurface& surface, int id)
+    : WindowedControl(surface, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, id)
+{
+}
+
+void Label::Lay()
+{
+    HFONT font = Surface().fonts.ForText(font_, Surface().dpi, text_);
+    UseFont(font);
+    textPixels_ = Surface().fonts.Measure(font, text_);
+}
+
+// In the framework's units, rounded up so that the text never loses a
+// pixel when they are scaled back.
+TSize Label::Extent() const
+{
+    int dpi = Surface().dpi;
+    return {UnscaleUp(textPixels_.cx, dpi), UnscaleUp(textPixels_.cy, dpi)};
+}
+
+// The framework sizes a label to the extent it was told; at a resolution
+// other than the design's, the window then takes the text's own pixels,
+// also after a move to a monitor of another resolution.
+bool Label::SizedToText() const
+{
+    return Bounds().Width == told_.Width && Bounds().Height == told_.Height;
+}
+
+RECT Label::ContentRect() const
+{
+    RECT rect = Control::ContentRect();
+    if (SizedToText()) {
+        rect.right = rect.left + textPixels_.cx;
+        rect.bottom = rect.top + textPixels_.cy;
+    }
+    return rect;
+}
+
+// The control repaints itself with the new text; where the framework then
+// makes it smaller, moving its edge repaints the form behind the rest of
+// the old text.
+TSize Label::SetText(const AnsiString& text)
+{
+    text_ = Widen(text);
+    Lay();
+    if (Hwnd())
+        SetWindowTextW(Hwnd(), text_.c_str());
+    return Tell();
+}
+
+TSize Label::SetFont(const TFont& font)
+{
+    font_ = font;
+    Lay();
+    return Tell();
+}
+
+// Text of the same extent in the framework's units may still differ by a
+// pixel at another resolution, and then the framework leaves the bounds.
+TSize Label::Tell()
+{
+    told_ = Extent();
+    if (SizedToText())
+        Place();
+    return told_;
+}
+
+void Label::SetColor(TColor color)
+{
+    face_ = color;
+    if (Hwnd())
+        InvalidateRect(Hwnd(), nullptr, TRUE);
+}
+
+void Label::Rescale()
+{
+    Lay();
+    Place();
+}
+
+std::optional<HBRUSH> Label::ColorStatic(HDC dc) const
+{
+    COLORREF face = ToColorRef(face_);
+    SetTextColor(dc, ToColorRef(font_.Color));
+    SetBkColor(dc, face);
+    SetDCBrushColor(dc, face);
+    return static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
+}
+
+}

@@ -1,0 +1,161 @@
+#include "backends/win32/win32_toolkit.h"
+
+#include "backends/win32/error_box.h"
+#include "backends/win32/form_window.h"
+#include "framework/sysutils.h"
+
+#include <iterator>
+
+namespace fw::win32 {
+
+Win32Toolkit::Win32Toolkit()
+{
+    if (!FormWindow::RegisterFormClass())
+        throw Exception("The desktop cannot be reached");
+}
+
+Win32Toolkit::~Win32Toolkit() = default;
+
+const Win32Toolkit::Widget* Win32Toolkit::Find(Handle handle) const
+{
+    auto found = widgets_.find(handle);
+    return found == widgets_.end() ? nullptr : &found->second;
+}
+
+Handle Win32Toolkit::CreateWidget(WidgetKind kind, Handle parent, WidgetEvents& events)
+{
+    Handle handle = nextWidget_++;
+    if (kind == WidgetKind::Form) {
+        auto form = std::make_unique<FormWindow>(fonts_, events);
+        widgets_[handle] = {form.get(), nullptr};
+        forms_[handle] = std::move(form);
+        return handle;
+    }
+    const Widget* holder = Find(parent);
+    Control* control = holder ? holder->form->AddControl(kind, events) : nullptr;
+    if (!control)
+        return 0;
+    widgets_[handle] = {holder->form, control};
+    return handle;
+}
+
+// A form takes what is left of its components with it.
+void Win32Toolkit::DestroyWidget(Handle handle)
+{
+    const Widget* widget = Find(handle);
+    if (!widget)
+        return;
+    if (widget->control) {
+        widget->form->RemoveControl(widget->control);
+        widgets_.erase(handle);
+        return;
+    }
+    FormWindow* form = widget->form;
+    std::erase_if(widgets_, [form](const auto& entry) { return entry.second.form == form; });
+    forms_.erase(handle);
+}
+
+void Win32Toolkit::SetBounds(Handle handle, const TRect& bounds)
+{
+    const Widget* widget = Find(handle);
+    if (!widget)
+        return;
+    if (widget->control) {
+        widget->control->SetBounds(bounds);
+        widget->form->ContentChanged();
+    } else {
+        widget->form->SetOuterBounds(bounds);
+    }
+}
+
+TSize Win32Toolkit::SetText(Handle handle, const AnsiString& text)
+{
+    const Widget* widget = Find(handle);
+    if (!widget)
+        return {};
+    if (widget->control)
+        return widget->control->SetText(text);
+    widget->form->SetTitle(text);
+    return {};
+}
+
+// A form's font reaches its components through the framework.
+TSize Win32Toolkit::SetFont(Handle handle, const TFont& font)
+{
+    const Widget* widget = Find(handle);
+    return widget && widget->control ? widget->control->SetFont(font) : TSize{};
+}
+
+void Win32Toolkit::SetColor(Handle handle, TColor color)
+{
+    const Widget* widget = Find(handle);
+    if (!widget)
+        return;
+    if (widget->control)
+        widget->control->SetColor(color);
+    else
+        widget->form->SetFace(color);
+}
+
+void Win32Toolkit::SetTabOrder(Handle handle, int order)
+{
+    const Widget* widget = Find(handle);
+    if (widget && widget->control)
+        widget->form->SetTabOrder(*widget->control, order);
+}
+
+void Win32Toolkit::ShowWindow(Handle handle)
+{
+    const Widget* widget = Find(handle);
+    if (widget && !widget->control)
+        widget->form->Show();
+}
+
+HWND Win32Toolkit::FormOf(HWND window) const
+{
+    HWND root = window ? GetAncestor(window, GA_ROOT) : nullptr;
+    for (const auto& [handle, form] : forms_)
+        if (form->Hwnd() == root)
+            return root;
+    return nullptr;
+}
+
+// The dialog manager takes the forms' keyboard input: Tab and the arrows
+// move between the buttons, Space and Enter press the focused one.
+void Win32Toolkit::RunLoop()
+{
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        HWND form = FormOf(message.hwnd);
+        if (form && IsDialogMessageW(form, &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+void Win32Toolkit::QuitLoop()
+{
+    PostQuitMessage(0);
+}
+
+void Win32Toolkit::ErrorBox(const AnsiString& text, const AnsiString& caption)
+{
+    ShowErrorBox(text, caption);
+}
+
+void Win32Toolkit::ReleaseMouseCapture()
+{
+    ReleaseCapture();
+}
+
+// The forms' window class shows the icon group resource "MAINICON",
+// which holds the same picture.
+void Win32Toolkit::SetApplicationIcon(std::string_view) {}
+
+}
+
+std::unique_ptr<fw::Toolkit> fw::NewToolkit()
+{
+    return std::make_unique<win32::Win32Toolkit>();
+}

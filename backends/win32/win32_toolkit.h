@@ -1,0 +1,58 @@
+#pragma once
+
+#include "backends/win32/app_window.h"
+#include "backends/win32/fonts.h"
+#include "framework/toolkit.h"
+
+#include <memory>
+#include <unordered_map>
+
+namespace fw::win32 {
+
+class Control;
+class FormWindow;
+
+// Draws the components with the Windows API, wide characters throughout,
+// and delivers ticks from window timers, all on the thread that made it.
+class Win32Toolkit final : public Toolkit {
+public:
+    // Throws Exception when no window can be made.
+    Win32Toolkit();
+    ~Win32Toolkit() override;
+
+    void SetDesktopEvents(DesktopEvents& events) override { app_.SetDesktopEvents(events); }
+    Handle StartTimer(unsigned intervalMs, TimerEvents& events) override { return app_.StartTimer(intervalMs, events); }
+    void StopTimer(Handle timer) override { app_.StopTimer(timer); }
+    Handle CreateWidget(WidgetKind kind, Handle parent, WidgetEvents& events) override;
+    void DestroyWidget(Handle widget) override;
+    void SetBounds(Handle widget, const TRect& bounds) override;
+    TSize SetText(Handle widget, const AnsiString& text) override;
+    TSize SetFont(Handle widget, const TFont& font) override;
+    void SetColor(Handle widget, TColor color) override;
+    void SetTabOrder(Handle widget, int order) override;
+    void ShowWindow(Handle form) override;
+    void RunLoop() override;
+    void QuitLoop() override;
+    void ErrorBox(const AnsiString& text, const AnsiString& caption) override;
+    void ReleaseMouseCapture() override;
+    void SetApplicationIcon(std::string_view image) override;
+
+private:
+    // A form, or a component of one.
+    struct Widget {
+        FormWindow* form;
+        Control* control;
+    };
+
+    const Widget* Find(Handle handle) const;
+    // The form that holds the window, or null.
+    HWND FormOf(HWND window) const;
+
+    Fonts fonts_;
+    AppWindow app_;
+    std::unordered_map<Handle, std::unique_ptr<FormWindow>> forms_;
+    std::unordered_map<Handle, Widget> widgets_;
+    Handle nextWidget_ = 1;
+};
+
+}
