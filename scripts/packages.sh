@@ -14,7 +14,7 @@ TEST_PACKAGES="$BUILD_PACKAGES $BENCH_BUILD_PACKAGES libgtest-dev libgmock-dev l
 # them, the 32-bit loader (wine32, from the i386 architecture) for the
 # 32-bit build.
 WINDOWS_BUILD_PACKAGES="g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686
-  binutils-mingw-w64-x86-64 zip"
+  binutils-mingw-w64-x86-64 zip nsis"
 WINDOWS_TEST_PACKAGES="$WINDOWS_BUILD_PACKAGES googletest wine wine64 wine32:i386 fonts-wqy-microhei imagemagick
   xvfb xauth x11-utils xdotool"
 

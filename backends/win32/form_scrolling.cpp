@@ -46,6 +46,15 @@ SIZE FormWindow::ContentExtent() const
     return extent;
 }
 
+// A reading's new text moves its label's edge on most ticks, but seldom
+// the edge of all the components.
+void FormWindow::ContentChanged()
+{
+    SIZE content = ContentExtent();
+    if (content.cx != content_.cx || content.cy != content_.cy)
+        UpdateScrollBars();
+}
+
 // A bar that comes or goes changes the client area and so maybe the need
 // for the other bar: a second round settles it.
 void FormWindow::UpdateScrollBars()
@@ -54,7 +63,7 @@ void FormWindow::UpdateScrollBars()
         return;
     updatingScrollBars_ = true;
     HWND window = Hwnd();
-    SIZE content = ContentExtent();
+    SIZE content = content_ = ContentExtent();
     for (int round = 0; round < 3; ++round) {
         RECT before{};
         GetClientRect(window, &before);

@@ -65,7 +65,7 @@ void FormWindow::RemoveControl(Control* control)
     if (focus_ && focus_ == removed->Hwnd())
         focus_ = nullptr;
     removed.reset();
-    UpdateScrollBars();
+    ContentChanged();
 }
 
 Control* FormWindow::ControlOf(HWND hwnd) const
@@ -254,7 +254,9 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         Paint();
         return 0;
     case WM_SIZE:
-        UpdateScrollBars();
+        // A minimised form keeps its bars as they were.
+        if (wParam != SIZE_MINIMIZED)
+            UpdateScrollBars();
         return 0;
     case WM_HSCROLL:
     case WM_VSCROLL:

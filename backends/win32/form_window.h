@@ -31,7 +31,7 @@ public:
     Control* AddControl(WidgetKind kind, WidgetEvents& events);
     void RemoveControl(Control* control);
     // Its components' extent may have changed.
-    void ContentChanged() { UpdateScrollBars(); }
+    void ContentChanged();
     // The outer rectangle at the design resolution, placed on the screen
     // as it stands.
     void SetOuterBounds(const TRect& bounds);
@@ -71,6 +71,8 @@ private:
     bool shown_ = false;
     bool placed_ = false;
     bool updatingScrollBars_ = false;
+    // The extent the bars were last set for.
+    SIZE content_{0, 0};
 };
 
 }

@@ -15,12 +15,11 @@ public:
 
     HWND Hwnd() const { return hwnd_; }
 
+protected:
+    Window() = default;
     // False when the class cannot be registered; one registered before,
     // by an earlier toolkit of the same process, is fine.
     static bool RegisterWindowClass(const wchar_t* name, HICON icon, HICON smallIcon);
-
-protected:
-    Window() = default;
     // Null when Windows refuses the window.
     HWND Create(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent);
     // From here on the window's messages get the default handling only:
