@@ -3,7 +3,6 @@
 accessibility interface (AT-SPI).
 
   atspi_drive.py clocks-start          GNOME Clocks: open Stopwatch, press Start
-  atspi_drive.py press APP BUTTON      press the button named BUTTON of APP
   atspi_drive.py labels APP            print the texts of APP's labels, one a line
 """
 import sys
@@ -54,8 +53,6 @@ def main():
         press(find(app, "page tab", "Stopwatch"))
         start = find(app, "label", "Start")
         press(start.parent)
-    elif command == "press":
-        press(find(find_app(sys.argv[2]), "push button", sys.argv[3]))
     elif command == "labels":
         for node in nodes(find_app(sys.argv[2])):
             if node.getRoleName() == "label":

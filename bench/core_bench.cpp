@@ -15,7 +15,7 @@ namespace {
 struct Runtime {
     Runtime() { fw::InitRuntime(backend, backend); }
     ~Runtime() { fw::ShutdownRuntime(); }
-    HeadlessBackend backend;
+    fw::headless::HeadlessBackend backend;
 };
 
 void CountToStr(benchmark::State& state)

@@ -36,7 +36,6 @@ public:
     const char* c_str() const { return bytes_.c_str(); }
     const std::string& bytes() const { return bytes_; }
     int Length() const { return static_cast<int>(bytes_.size()); }
-    bool IsEmpty() const { return bytes_.empty(); }
     bool IsAscii() const;
 
     AnsiString& operator+=(const AnsiString& other)

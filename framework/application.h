@@ -12,9 +12,8 @@ class TApplication : public TComponent {
 public:
     TApplication();
 
-    // The executable's file name cut at its first ".", every character
-    // after the first in lower case.
-    const AnsiString& Title() const { return title_; }
+    // The title: the executable's file name cut at its first ".", every
+    // character after the first in lower case.
     void SetTitleFromExecutable(std::string_view name);
     // What the platform does before the start routine: the title from the
     // executable, the icon from the resource "MAINICON" when there is one.
@@ -25,7 +24,6 @@ public:
     void CreateForm(F*& reference);
     void Run();
     void Terminate();
-    TForm* MainForm() const { return mainForm_; }
 
     // Called with an exception in flight, where an event was dispatched.
     void HandleException(TObject* sender);

@@ -3,6 +3,7 @@
 #include "framework/description.h"
 #include "framework/events.h"
 #include "framework/runtime.h"
+#include "framework/sysutils.h"
 
 #include <algorithm>
 #include <climits>
@@ -66,6 +67,8 @@ TControl::~TControl()
 void TControl::CreateHandle(fw::Handle parent)
 {
     handle_ = fw::CurrentToolkit().CreateWidget(kind_, parent, *this);
+    if (!handle_)
+        throw EOutOfResources("Error creating window");
     if (!Loading())
         PushAll();
 }

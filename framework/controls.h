@@ -34,7 +34,6 @@ public:
 
     TColor Color() const { return color_; }
     void SetColor(TColor color);
-    bool ParentColor() const { return parentColor_; }
 
     fw::Handle Handle() const { return handle_; }
     void Loaded() override;

@@ -91,7 +91,7 @@ private:
         ++pos_;
         while (true) {
             if (pos_ >= text_.size() || text_[pos_] == '\n')
-                DescriptionFault(line, "unterminated string", text_.substr(0, 0));
+                DescriptionFault(line, "unterminated string", "");
             char c = text_[pos_++];
             if (c == '\'') {
                 if (pos_ < text_.size() && text_[pos_] == '\'') {

@@ -37,7 +37,9 @@ bool TForm::ReadProperty(const std::string& name, const fw::PropertyValue& value
     else if (name == "TextHeight")
         textHeight_ = value.AsInt(0, 10000);
     else if (name == "OldCreateOrder")
-        oldCreateOrder_ = value.AsBool();
+        // It decides when OnCreate and OnDestroy run; no form here has
+        // them, so the value is only checked.
+        value.AsBool();
     else
         return TControl::ReadProperty(name, value, reader);
     return true;

@@ -39,5 +39,4 @@ private:
     std::function<void()> closeAction_;
     int pixelsPerInch_ = 96;
     int textHeight_ = 13;
-    bool oldCreateOrder_ = false;
 };

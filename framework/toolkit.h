@@ -52,6 +52,7 @@ public:
     virtual Handle StartTimer(unsigned intervalMs, TimerEvents& events) = 0;
     virtual void StopTimer(Handle timer) = 0;
 
+    // Returns 0 when the system can make no more windows.
     virtual Handle CreateWidget(WidgetKind kind, Handle parent, WidgetEvents& events) = 0;
     virtual void DestroyWidget(Handle widget) = 0;
     // For a form: its outer rectangle on the screen; for the rest: their

@@ -12,10 +12,10 @@ TEST_PACKAGES="$BUILD_PACKAGES $BENCH_BUILD_PACKAGES libgtest-dev libgmock-dev l
 # The Windows build: Debian's mingw-w64 cross compilers (the POSIX thread
 # variant), GoogleTest's sources for the cross-built tests, and Wine to run
 # them, the 32-bit loader (wine32, from the i386 architecture) for the
-# 32-bit build.
+# 32-bit build, and Wine's own faces (MS Sans Serif among them).
 WINDOWS_BUILD_PACKAGES="g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686
   binutils-mingw-w64-x86-64 zip nsis"
-WINDOWS_TEST_PACKAGES="$WINDOWS_BUILD_PACKAGES googletest wine wine64 wine32:i386 fonts-wqy-microhei imagemagick
+WINDOWS_TEST_PACKAGES="$WINDOWS_BUILD_PACKAGES googletest wine wine64 wine32:i386 fonts-wine fonts-wqy-microhei imagemagick
   xvfb xauth x11-utils xdotool"
 
 install_packages() {
@@ -38,4 +38,20 @@ install_packages() {
     $sudo apt-get update
     # shellcheck disable=SC2086
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $missing
+}
+
+# The release builds the scripts start, one configuration per folder, so
+# that no script's build undoes another's: build/release the program alone,
+# build/bench the program with the benchmarks' tools.
+build_release() {
+    # shellcheck disable=SC2086
+    install_packages $BUILD_PACKAGES
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCOUNTER_TESTS=OFF -DCOUNTER_BENCH=OFF
+    cmake --build build/release -j2
+}
+build_bench() {
+    # shellcheck disable=SC2086
+    install_packages $BUILD_PACKAGES $BENCH_BUILD_PACKAGES
+    cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCOUNTER_TESTS=OFF -DCOUNTER_BENCH=ON
+    cmake --build build/bench -j2
 }

@@ -1,10 +1,15 @@
-# A desktop session of the caller's own, for the scripts and the program
-# checks: an X server, the accessibility bus, the place of a control as
-# the window description puts it, and a process's CPU time. Sourced; each
-# function leaves the PIDs it starts in a variable for the caller to stop.
+# What the scripts and the program checks share: a desktop session of the
+# caller's own (an X server, the accessibility bus), the program started and
+# driven as a user would, and the figures a measurement is told in. Sourced
+# by sh and bash alike, from the top of the source tree or with source_root
+# naming it; each function leaves the PIDs it starts in a variable for the
+# caller to stop.
+
+counter_form=${source_root:-.}/counter/counter.form
 
 # start_x_server DIR [XVFB OPTION...]: an X server named by DISPLAY from
 # then on, its screen X_SCREEN (default 1280x1024x24); its PID in x_server.
+# DIR holds the session's own files from then on (session_dir).
 start_x_server() {
     session_dir=$1
     shift
@@ -38,6 +43,18 @@ start_a11y_bus() {
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
+# launch PROGRAM [ARG...]: starts it under the bench's start-up watcher
+# (MAP_WATCH, default build/bench/bench/map_watch) and returns once its
+# first frame with content is up: its PID in app, the milliseconds from
+# exec to its window being mapped in mapped_ms and to that frame in
+# frame_ms. Needs an X server without a window manager.
+launch() {
+    # Through a file: the program inherits the watcher's output and keeps
+    # it open.
+    "${MAP_WATCH:-build/bench/bench/map_watch}" "$@" >"$session_dir/launched"
+    read -r app mapped_ms frame_ms <"$session_dir/launched"
+}
+
 # control_centre FORM CAPTION: "X Y", the centre of the component with that
 # caption in the client area, as the window description FORM places it.
 control_centre() {
@@ -53,9 +70,11 @@ control_centre() {
         END { if (!done) exit 1 }' "$1"
 }
 
-# click_control WINDOW FORM CAPTION: a mouse click on that component.
-click_control() {
-    centre=$(control_centre "$2" "$3") || { echo "no component with the caption $3 in $2" >&2; return 1; }
+# press_button WINDOW CAPTION: a mouse click on the program's button with
+# that caption, in its window WINDOW. A click needs neither the focus nor
+# the accessibility bus, so it works alike in every session.
+press_button() {
+    centre=$(control_centre "$counter_form" "$2") || { echo "no button with the caption $2 in $counter_form" >&2; return 1; }
     # shellcheck disable=SC2086
     xdotool mousemove --window "$1" $centre click 1
 }
@@ -65,3 +84,15 @@ click_control() {
 # clock tick, which a program woken by a timer 100 times a second can fall
 # in step with. Printed as a float: awk's %d stops at 2^31.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f\n", s}'; }
+
+# seconds_of NS0 NS1: the time from the one to the other, in seconds.
+seconds_of() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.3f\n", (b - a) / 1e9}'; }
+
+# median, middle_half: of the numbers on stdin, one a line; the middle half
+# is first to third quartile, which one slow run does not stretch as it
+# does the full range.
+median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
+middle_half() { sort -n | awk '{a[NR] = $1} END {printf "%s–%s\n", a[int((NR + 3) / 4)], a[int((3 * NR + 1) / 4)]}'; }
+
+# ratio A B: A / B to two places, "-" where B is not above 0.
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f\n", a / b; else print "-"}'; }

@@ -46,6 +46,8 @@ TEST_F(FormTest, RealDescriptionBuildsTheTwelveComponents)
     EXPECT_TRUE(form->Button1->ParentFont());
     EXPECT_EQ(form->Button4->Font(), form->Font());
     EXPECT_EQ(form->Label1->Color(), clBtnFace);
+    for (TLabel* label : {form->Label1, form->Label2, form->Label3, form->Label4})
+        EXPECT_TRUE(label->AutoSize()) << label->Name();
 
     const char* captions[] = {"分", "秒", "1/10秒", "1/100秒"};
     TButton* buttons[] = {form->Button1, form->Button2, form->Button3, form->Button4};
@@ -63,12 +65,12 @@ TEST_F(FormTest, RealDescriptionBuildsTheTwelveComponents)
 TEST_F(FormTest, LabelsSizeThemselvesKeepingLeftAndTop)
 {
     // Loaded: the stored sizes are replaced by measured ones.
-    TSize designed = HeadlessToolkit::Extent(form->Label1->Font(), "use Function");
+    TSize designed = fw::headless::HeadlessToolkit::Extent(form->Label1->Font(), "use Function");
     EXPECT_EQ(form->Label1->BoundsRect(), (TRect{24, 104, designed.Width, designed.Height}));
     for (TLabel* label : {form->Label1, form->Label2, form->Label4}) {
         for (const char* text : {"00:00:00:0", "0", "00:00:00:00:00:00"}) {
             label->SetCaption(text);
-            TSize extent = HeadlessToolkit::Extent(label->Font(), text);
+            TSize extent = fw::headless::HeadlessToolkit::Extent(label->Font(), text);
             EXPECT_EQ(backend.WidgetOf(label->Handle()).bounds,
                       (TRect{24, label->Top(), extent.Width, extent.Height}));
         }
@@ -85,14 +87,14 @@ TEST_F(FormTest, EachWidgetIsToldItsStateOnceWhenLoaded)
         auto* control = dynamic_cast<TControl*>(form->Components(i));
         if (!control)
             continue;
-        const HeadlessBackend::Widget& widget = backend.WidgetOf(control->Handle());
+        const fw::headless::HeadlessBackend::Widget& widget = backend.WidgetOf(control->Handle());
         EXPECT_EQ(widget.boundsChanges, 1) << control->Name();
         EXPECT_EQ(widget.textChanges, 1) << control->Name();
         EXPECT_EQ(widget.bounds, control->BoundsRect()) << control->Name();
         EXPECT_EQ(widget.font, control->Font()) << control->Name();
         EXPECT_EQ(widget.color.has_value(), !dynamic_cast<TBevel*>(control)) << control->Name();
     }
-    const HeadlessBackend::Widget& window = backend.WidgetOf(form->Handle());
+    const fw::headless::HeadlessBackend::Widget& window = backend.WidgetOf(form->Handle());
     EXPECT_EQ(window.boundsChanges, 1);
     EXPECT_EQ(Utf8(window.text), "Form1");
     EXPECT_EQ(backend.WidgetOf(form->Button3->Handle()).tabOrder, 2);
@@ -110,6 +112,22 @@ TEST_F(HeadlessTest, MissingDescriptionRaisesResNotFound)
     EXPECT_EQ(backend.WidgetCount(), 0u);
 }
 
+// The form's own window, then one of its components', cannot be made.
+TEST_F(HeadlessTest, NoWindowLeftRaisesAndLeavesNothing)
+{
+    for (int left : {0, 5}) {
+        backend.SetWidgetsLeft(left);
+        try {
+            TForm1 form(nullptr);
+            ADD_FAILURE() << "no exception with " << left << " windows left";
+        } catch (const EOutOfResources& error) {
+            EXPECT_EQ(error.Message().bytes(), "Error creating window") << left;
+        }
+        EXPECT_EQ(backend.WidgetCount(), 0u) << left;
+    }
+    backend.SetWidgetsLeft(std::nullopt);
+}
+
 struct BrokenCase {
     const char* name;
     std::string from;
@@ -125,6 +143,23 @@ std::string realDescription()
 void PrintTo(const BrokenCase& c, std::ostream* os)
 {
     *os << c.name;
+}
+
+// Without AutoSize a label keeps the size that the description gives it,
+// whatever its caption.
+TEST_F(HeadlessTest, ALabelWithoutAutoSizeKeepsItsDesignedSize)
+{
+    std::string text = realDescription();
+    std::string caption = "    Caption = 'use Function'\n";
+    text.replace(text.find(caption), caption.size(), caption + "    AutoSize = False\n");
+    fw::ResourceOverride changed("TFORM1", text);
+    TForm1 form(nullptr);
+    EXPECT_FALSE(form.Label1->AutoSize());
+    for (const char* reading : {"use Function", "00:00:00:00:00", "0"}) {
+        form.Label1->SetCaption(reading);
+        EXPECT_EQ(backend.WidgetOf(form.Label1->Handle()).bounds, (TRect{24, 104, 110, 24})) << reading;
+    }
+    EXPECT_TRUE(form.Label2->AutoSize());
 }
 
 class BrokenDescription : public HeadlessTest, public ::testing::WithParamInterface<BrokenCase> {};
@@ -168,6 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"NumberOutOfRange", "Top = 110", "Top = 99999999999",
                    "Window description, line 3: number out of range: 99999999999"},
         BrokenCase{"NotANumber", "Width = 267", "Width = 'wide'", "Window description, line 4: a number expected: 'wide'"},
+        BrokenCase{"NotABoolean", "OldCreateOrder = False", "OldCreateOrder = 0",
+                   "Window description, line 13: True or False expected: 0"},
         BrokenCase{"UnterminatedString", "Caption = 'Form1'", "Caption = 'Form1",
                    "Window description, line 6: unterminated string"},
         BrokenCase{"MissingEnd", "    OnTimer = Timer1Timer\n  end\nend", "    OnTimer = Timer1Timer\n  end\n",

@@ -5,6 +5,13 @@
 
 namespace {
 
+// A time on the virtual clock as a TDateTime: the day's number since
+// 1899-12-30 and the milliseconds since its midnight.
+double Serial(int day, std::int64_t ms)
+{
+    return day + ms / 86'400'000.0;
+}
+
 class ModeStart : public FormTest, public ::testing::WithParamInterface<ModeRow> {
 protected:
     TButton* ButtonFor(int n) { return std::array{form->Button1, form->Button2, form->Button3, form->Button4}[n]; }
@@ -22,7 +29,7 @@ TEST_P(ModeStart, ResetsTheReadingsAndStartsTheTimer)
     EXPECT_EQ(form->Timer1->Interval(), c.interval);
     EXPECT_EQ(backend.RunningTimers(), 1u);
     EXPECT_EQ(TForm1Access::Mode(*form), c.button);
-    EXPECT_EQ(TForm1Access::StartTime(*form).Val, CurrentTime().Val);
+    EXPECT_EQ(TForm1Access::StartTime(*form).Val, Serial(46147, 8 * 3'600'000));  // 2026-05-05 08:00
 
     // Nothing moves until one full period has passed.
     backend.Advance(c.interval - 1);
@@ -66,7 +73,7 @@ TEST_F(FormTest, PressingTheRunningModeAgainRestartsIt)
     Click(form->Button2);
     EXPECT_EQ(TForm1Access::FuncCount(*form), 0);
     EXPECT_EQ(TForm1Access::MixCount(*form), 0);
-    EXPECT_EQ(TForm1Access::StartTime(*form).Val, CurrentTime().Val);
+    EXPECT_EQ(TForm1Access::StartTime(*form).Val, Serial(46023, 12 * 3'600'000 + 5'500));  // 2026-01-01 12:00:05.5
     EXPECT_EQ(Utf8(form->Label1->Caption()), "00:00:00");
     backend.Advance(999);
     EXPECT_EQ(Utf8(form->Label1->Caption()), "00:00:00");
@@ -121,7 +128,7 @@ TEST_F(FormTest, NoTimerLeft)
     EXPECT_EQ(backend.ErrorBoxes()[0].text.bytes(), "Not enough timers available.");
     EXPECT_EQ(Utf8(form->Label1->Caption()), "00:00:00:0");
     EXPECT_EQ(Utf8(form->Label2->Caption()), NotShown);
-    EXPECT_EQ(TForm1Access::StartTime(*form).Val, CurrentTime().Val);
+    EXPECT_EQ(TForm1Access::StartTime(*form).Val, Serial(46204, 9 * 3'600'000));  // 2026-07-01 09:00
     EXPECT_EQ(TForm1Access::Mode(*form), TForm1::Seconds);
     EXPECT_EQ(form->Timer1->Interval(), 1000u);
     EXPECT_EQ(backend.RunningTimers(), 0u);

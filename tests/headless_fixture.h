@@ -33,7 +33,7 @@ protected:
         fw::TimeSeparator = ':';
     }
 
-    HeadlessBackend backend;
+    fw::headless::HeadlessBackend backend;
 };
 
 class FormTest : public HeadlessTest {

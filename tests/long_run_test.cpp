@@ -46,8 +46,9 @@ TEST_F(FormTest, HundredthsForHoursAgreeWithTheRulesOnEveryTick)
     const long long end = hours * 3'600'000;
     auto started = std::chrono::steady_clock::now();
 
+    // "無法顯示" and four blanks, as code page 950 holds them.
+    const std::string notShown = "\xB5\x4C\xAA\x6B\xC5\xE3\xA5\xDC    ";
     Click(form->Button4);
-    const std::string notShown = form->Label2->Caption().bytes();
     long long ticks = 0;
     long long elapsed = 0;
     [[maybe_unused]] long residentAfterAMinute = 0;

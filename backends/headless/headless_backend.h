@@ -3,9 +3,13 @@
 #include "backends/headless/headless_platform.h"
 #include "backends/headless/headless_toolkit.h"
 
+namespace fw::headless {
+
 // Both fakes in one object for tests, the toolkit's time moving the
 // platform's clock: install it as both parts of the runtime.
 class HeadlessBackend : public HeadlessPlatform, public HeadlessToolkit {
 public:
     HeadlessBackend() : HeadlessToolkit(static_cast<HeadlessPlatform&>(*this)) {}
 };
+
+}

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace fw::headless {
+
 // A virtual wall clock, local time, that moves only when told, and a
 // regional separator set by the test.
 class HeadlessPlatform : public fw::Platform {
@@ -32,3 +34,5 @@ private:
     std::optional<fw::LocalTime> forced_;
     std::optional<std::string> separator_ = std::string(":");
 };
+
+}

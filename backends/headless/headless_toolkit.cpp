@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace fw::headless {
+
 TSize HeadlessToolkit::Extent(const TFont& font, const AnsiString& text)
 {
     int height = std::abs(font.Height);
@@ -78,6 +80,8 @@ void HeadlessToolkit::AnnounceSettingsChange()
 
 fw::Handle HeadlessToolkit::CreateWidget(fw::WidgetKind kind, fw::Handle parent, fw::WidgetEvents& events)
 {
+    if (widgetsLeft_ && (*widgetsLeft_)-- <= 0)
+        return 0;
     fw::Handle handle = nextWidget_++;
     Widget widget;
     widget.kind = kind;
@@ -129,14 +133,6 @@ void HeadlessToolkit::ShowWindow(fw::Handle form)
     widgets_.at(form).visible = true;
 }
 
-void HeadlessToolkit::RunLoop()
-{
-    loopRunning_ = true;
-    if (LoopScript)
-        LoopScript();
-    loopRunning_ = false;
-}
-
 void HeadlessToolkit::ErrorBox(const AnsiString& text, const AnsiString& caption)
 {
     errorBoxes_.push_back({text, caption});
@@ -147,7 +143,4 @@ void HeadlessToolkit::Click(fw::Handle handle)
     widgets_.at(handle).events->BackendClicked();
 }
 
-void HeadlessToolkit::RequestClose(fw::Handle handle)
-{
-    widgets_.at(handle).events->BackendCloseRequested();
 }

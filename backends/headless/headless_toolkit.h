@@ -4,10 +4,11 @@
 #include "framework/toolkit.h"
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
+
+namespace fw::headless {
 
 // Timers on a monotonic time that moves only when told, firing as it is
 // advanced, and widgets that are records to inspect. Time that passes
@@ -43,10 +44,12 @@ public:
     // Time passes with the loop busy: afterwards each overdue timer fires
     // once, its missed ticks merged.
     void Stall(std::int64_t ms);
-    std::int64_t Monotonic() const { return monotonic_; }
 
     // While set, every start of a timer fails as on a platform out of timers.
     void SetNoTimerLeft(bool none) { noTimerLeft_ = none; }
+    // How many more widgets can be made before each creation fails as on a
+    // system out of windows; none when unset.
+    void SetWidgetsLeft(std::optional<int> left) { widgetsLeft_ = left; }
     std::size_t RunningTimers() const { return timers_.size(); }
 
     // The desktop says the regional settings changed.
@@ -55,12 +58,7 @@ public:
     const Widget& WidgetOf(fw::Handle handle) const { return widgets_.at(handle); }
     std::size_t WidgetCount() const { return widgets_.size(); }
     void Click(fw::Handle handle);
-    void RequestClose(fw::Handle handle);
     const std::vector<ErrorBoxRecord>& ErrorBoxes() const { return errorBoxes_; }
-    // Run by RunLoop in place of waiting for events; the loop ends when it
-    // returns or when QuitLoop is called.
-    std::function<void()> LoopScript;
-    bool LoopRunning() const { return loopRunning_; }
 
     void SetDesktopEvents(fw::DesktopEvents& events) override { desktop_ = &events; }
     fw::Handle StartTimer(unsigned intervalMs, fw::TimerEvents& events) override;
@@ -73,8 +71,9 @@ public:
     void SetColor(fw::Handle widget, TColor color) override;
     void SetTabOrder(fw::Handle widget, int order) override;
     void ShowWindow(fw::Handle form) override;
-    void RunLoop() override;
-    void QuitLoop() override { loopRunning_ = false; }
+    // Nothing waits for events here: the loop returns at once.
+    void RunLoop() override {}
+    void QuitLoop() override {}
     void ErrorBox(const AnsiString& text, const AnsiString& caption) override;
     void ReleaseMouseCapture() override {}
     void SetApplicationIcon(std::string_view) override {}
@@ -97,8 +96,10 @@ private:
     std::map<fw::Handle, Timer> timers_;
     fw::Handle nextTimer_ = 1;
     bool noTimerLeft_ = false;
+    std::optional<int> widgetsLeft_;
     std::map<fw::Handle, Widget> widgets_;
     fw::Handle nextWidget_ = 1;
     std::vector<ErrorBoxRecord> errorBoxes_;
-    bool loopRunning_ = false;
 };
+
+}

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <clocale>
 #include <filesystem>
-#include <string_view>
 #include <system_error>
 
 namespace fw::posix {
@@ -32,8 +31,8 @@ std::string PosixPlatform::ExecutableName()
 {
     std::error_code error;
     std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-    std::string_view name = error ? program_invocation_name : path.native();
-    return std::string(name.substr(name.find_last_of('/') + 1));
+    std::string name = error ? std::string(program_invocation_name) : path.native();
+    return name.substr(name.find_last_of('/') + 1);
 }
 
 void PosixPlatform::ReportStartFailure(const AnsiString& message)

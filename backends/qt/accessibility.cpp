@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QTimerEvent>
+#include <chrono>
 
 namespace fw::qt {
 
@@ -67,6 +69,59 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
 void InstallAccessibility()
 {
     QAccessible::installFactory(accessibleFor);
+}
+
+namespace {
+
+constexpr std::chrono::milliseconds Tenth{100};
+
+std::chrono::milliseconds SteadyNow()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+}
+
+NameChanges::NameChanges(QWidget* label) : QObject(label), label_(label) {}
+
+// At a steady pace the first change of each tenth is told at once and the
+// trailing flush never comes due: at 100 Hz a change falls into every
+// tenth. The flush waits half a tenth into the next one, so that a change
+// arriving there is told in its place; either way the event goes out with
+// the text of that moment.
+void NameChanges::Changed()
+{
+    if (!QAccessible::isActive())
+        return;
+    std::chrono::milliseconds now = SteadyNow();
+    long long tenth = now / Tenth;
+    if (tenth != sentIn_) {
+        Send(tenth);
+        return;
+    }
+    pending_ = true;
+    if (!flush_.isActive())
+        flush_.start(static_cast<int>(((tenth + 1) * Tenth + Tenth / 2 - now).count()), Qt::PreciseTimer, this);
+}
+
+void NameChanges::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != flush_.timerId()) {
+        QObject::timerEvent(event);
+        return;
+    }
+    flush_.stop();
+    if (pending_ && QAccessible::isActive())
+        Send(SteadyNow() / Tenth);
+}
+
+void NameChanges::Send(long long tenth)
+{
+    sentIn_ = tenth;
+    pending_ = false;
+    flush_.stop();
+    QAccessibleEvent event(label_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 }

@@ -12,8 +12,9 @@ namespace fw::qt {
 QString ToQString(const AnsiString& text);
 // The desktop palette for the system colours; 0x00BBGGRR otherwise.
 QColor ToQColor(TColor color);
-// The designer's faces do not exist here: any of them becomes the desktop's
-// sans face at the same pixel height, CJK text falling back by fontconfig.
+// The designer's faces do not exist here: any of them becomes Liberation
+// Sans at the same pixel height, followed by the CJK faces by name, so that
+// the Chinese captions need no search of fontconfig's fallback.
 QFont ToQFont(const TFont& font);
 
 }

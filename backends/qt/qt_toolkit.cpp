@@ -98,6 +98,16 @@ QtToolkit::QtToolkit()
     // is cheaper for both sides.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    // The toolkit's own event loop instead of GLib's: less work around
+    // each wakeup, which at 100 Hz shows in the CPU time. What the program
+    // uses talks through the toolkit's D-Bus (the accessibility bridge, the
+    // ibus and fcitx input methods, the portal theme) or through nothing
+    // (compose); only the GTK theme of GNOME-like desktops needs GLib's
+    // loop, for native dialogs and menus the program has none of. Without
+    // it, that theme's GTK half no longer shows a screen reader a second,
+    // empty application of the same name.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
     app_ = std::make_unique<QApplication>(argc, argv);
     app_->setQuitOnLastWindowClosed(false);
     app_->installEventFilter(this);

@@ -1,5 +1,6 @@
 #include "backends/qt/widget_adapters.h"
 
+#include "backends/qt/accessibility.h"
 #include "backends/qt/form_window.h"
 #include "backends/qt/tick_painter.h"
 #include "backends/qt/widgets.h"
@@ -64,7 +65,8 @@ private:
 class LabelAdapter : public ChildAdapter {
 public:
     LabelAdapter(FormWindow* window, TickPainter& painter)
-        : ChildAdapter(window), label_(new LabelWidget(window->Client())), painter_(painter)
+        : ChildAdapter(window), label_(new LabelWidget(window->Client())), nameChanges_(new NameChanges(label_)),
+          painter_(painter)
     {
     }
 
@@ -72,6 +74,7 @@ public:
     QSize SetText(const QString& text) override
     {
         painter_.Invalidate(Window(), label_, label_->SetText(text));
+        nameChanges_->Changed();
         return label_->TextSize();
     }
     QSize SetFont(const QFont& font, const QColor& color) override
@@ -89,6 +92,7 @@ public:
 
 private:
     LabelWidget* label_;
+    NameChanges* nameChanges_;  // the label's child
     TickPainter& painter_;
 };
 

@@ -2,7 +2,6 @@
 
 #include "backends/qt/conversions.h"
 
-#include <QAccessible>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -27,10 +26,6 @@ QRect LabelWidget::SetText(const QString& text)
     QString previous = std::exchange(text_, text);
     bool wasRun = useRun_;
     Prepare();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
     return wasRun && useRun_ ? ChangedFrom(previous) : rect();
 }
 

@@ -30,6 +30,8 @@ public:
     Control& operator=(const Control&) = delete;
 
     virtual HWND Hwnd() const { return nullptr; }
+    // False when the system gave no window to a control that needs one.
+    virtual bool Made() const { return true; }
     void SetBounds(const TRect& bounds);
     // In the client area's pixels, as if it were not scrolled.
     virtual RECT ContentRect() const;
@@ -68,6 +70,7 @@ public:
     ~WindowedControl() override;
 
     HWND Hwnd() const override { return hwnd_; }
+    bool Made() const override { return hwnd_ != nullptr; }
     void Place() override;
 
 protected:

@@ -25,9 +25,8 @@ bool FormWindow::RegisterFormClass()
 FormWindow::FormWindow(Fonts& fonts, WidgetEvents& events) : surface_{nullptr, DesignDpi, {0, 0}, fonts}, events_(events)
 {
     surface_.window = Create(ClassName, Style, ExStyle, nullptr);
-    if (!surface_.window)
-        throw Exception("The window cannot be created");
-    surface_.dpi = WindowDpi(surface_.window);
+    if (surface_.window)
+        surface_.dpi = WindowDpi(surface_.window);
 }
 
 // The components go while the window still stands, and without it
@@ -51,6 +50,8 @@ Control* FormWindow::AddControl(WidgetKind kind, WidgetEvents& events)
     case WidgetKind::Bevel: control = std::make_unique<Bevel>(surface_); break;
     case WidgetKind::Form: return nullptr;
     }
+    if (!control->Made())
+        return nullptr;
     controls_.push_back(std::move(control));
     return controls_.back().get();
 }

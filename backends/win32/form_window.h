@@ -24,8 +24,9 @@ public:
 
     // The class takes the program's icon group resource "MAINICON".
     static bool RegisterFormClass();
-    // Throws Exception when Windows gives no window.
+    // Made() tells whether Windows gave it a window.
     FormWindow(Fonts& fonts, WidgetEvents& events);
+    bool Made() const { return surface_.window != nullptr; }
     ~FormWindow() override;
 
     Control* AddControl(WidgetKind kind, WidgetEvents& events);

@@ -27,6 +27,8 @@ Handle Win32Toolkit::CreateWidget(WidgetKind kind, Handle parent, WidgetEvents& 
     Handle handle = nextWidget_++;
     if (kind == WidgetKind::Form) {
         auto form = std::make_unique<FormWindow>(fonts_, events);
+        if (!form->Made())
+            return 0;
         widgets_[handle] = {form.get(), nullptr};
         forms_[handle] = std::move(form);
         return handle;

@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static HeadlessBackend backend;
+    static fw::headless::HeadlessBackend backend;
     static bool started = (fw::InitRuntime(backend, backend), true);
     (void)started;
 

@@ -13,30 +13,11 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from atspi_app import fail, find_app, press, walk, with_role
+
 CAPTIONS = ["use Function", "use TDateTime", "Counter", "綜合上兩優點方法             "]
 BUTTONS = ["分", "秒", "1/10秒", "1/100秒"]
 WINDOW_ROLES = {"frame", "window", "dialog", "alert"}
-
-
-def fail(why):
-    sys.exit(f"atspi_client: {why}")
-
-
-def find_app(name, timeout=20.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name and app.childCount > 0:
-                return app
-        time.sleep(0.1)
-    fail(f"no application named {name} with a window")
-
-
-def walk(node, depth=0):
-    yield node, depth
-    for child in node:
-        if child is not None:
-            yield from walk(child, depth + 1)
 
 
 def states(node):
@@ -64,15 +45,6 @@ def focused_button(buttons):
     return named[0] if len(named) == 1 else None
 
 
-def press(button):
-    action = button.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    index = next((i for i, n in enumerate(names) if n.lower() in ("press", "click")), None)
-    if index is None:
-        fail(f"button {button.name!r} offers no press action, only {names}")
-    action.doAction(index)
-
-
 def main():
     window_id = sys.argv[1]
     app = find_app("counter")
@@ -85,8 +57,8 @@ def main():
     inner = [(n.getRoleName(), n.name) for n, depth in walk(form) if depth > 0 and n.getRoleName() in WINDOW_ROLES]
     if inner:
         fail(f"windows inside the form: {inner}")
-    labels = [n for n, _ in walk(form) if n.getRoleName() == "label"]
-    buttons = [n for n, _ in walk(form) if n.getRoleName() == "push button"]
+    labels = with_role(form, "label")
+    buttons = with_role(form, "push button")
     if [l.name for l in labels] != CAPTIONS:
         fail(f"labels {[l.name for l in labels]}")
     if [b.name for b in buttons] != BUTTONS:
@@ -101,7 +73,8 @@ def main():
         subprocess.run(["xdotool", "key", "--window", window_id, "Tab"], check=True)
 
     # Pressed through its action, 1/100秒 starts as a click does; the
-    # readings' changes arrive as events, at the pace of the ticks.
+    # readings' changes arrive as events, a few a second each (how many is
+    # screen_reader_pace.sh's to check).
     seen = []
     pyatspi.Registry.registerEventListener(
         lambda event: seen.append(event.source.name), "object:property-change:accessible-name")
@@ -114,7 +87,7 @@ def main():
     GLib.timeout_add(200, press_then_stop)
     pyatspi.Registry.start()
     tick_readings = [name for name in seen if name.startswith("00:00:0")]
-    if len(tick_readings) < 20:
+    if len(tick_readings) < 10:
         fail(f"only {len(tick_readings)} reading changes reached the bus in 1.5 s at 100 Hz: {seen[:5]}")
     if labels[1].name != "無法顯示    ":
         fail(f"the clock reading is {labels[1].name!r} after 1/100秒")

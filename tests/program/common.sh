@@ -44,7 +44,7 @@ start_accessibility_bus() {
 }
 
 click_hundredths() {
-    click_control "$window" "$source_root/counter/counter.form" '1/100秒'
+    press_button "$window" '1/100秒'
 }
 
 resident_kib() {

@@ -8,6 +8,6 @@ start_accessibility_bus
 start_program
 # No window manager here: the window is given the input focus directly.
 xdotool windowfocus --sync "$window"
-/usr/bin/python3 "$(dirname "$0")/atspi_client.py" "$window" || fail "the screen reader's view"
+/usr/bin/python3 -B "$(dirname "$0")/atspi_client.py" "$window" || fail "the screen reader's view"
 stop_program
 echo "screen reader ok"

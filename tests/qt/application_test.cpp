@@ -1,5 +1,6 @@
 // Start-up and error reporting on Qt's offscreen platform, in process.
 #include "app/start.h"
+#include "error_box_table.h"
 #include "framework/resources.h"
 #include "qt_fixture.h"
 
@@ -55,57 +56,73 @@ private:
     QTimer timer_;
 };
 
-TEST_F(WindowTest, ExceptionInAButtonHandlerShowsOneBoxAndTheProgramGoesOn)
-{
-    form->Button1->OnClick = [](TObject*) { throw Exception("Clock broken"); };
-    BoxWatcher watcher([](const auto&) { return true; });
-    QTest::mouseClick(ButtonOf(form->Button1), Qt::LeftButton);
-    ASSERT_EQ(watcher.Seen().size(), 1u);
-    const BoxSeen& box = watcher.Seen()[0];
-    EXPECT_EQ(box.text, "Clock broken.");
-    EXPECT_EQ(box.caption, "counter");
-    EXPECT_EQ(box.icon, QMessageBox::Critical);
-    EXPECT_EQ(box.buttons, QMessageBox::Ok);
+class HandlerThrows : public WindowTest, public ::testing::WithParamInterface<ThrowRow> {};
 
-    QTest::mouseClick(ButtonOf(form->Button2), Qt::LeftButton);
-    EXPECT_EQ(Text(form->Label1), "00:00:00");
-}
-
-TEST_F(WindowTest, AbortShowsNothing)
+TEST_P(HandlerThrows, ShowsTheBoxItCallsForAndTheProgramGoesOn)
 {
+    const ThrowRow& row = GetParam();
     bool ran = false;
-    form->Button1->OnClick = [&ran](TObject*) {
+    form->Button1->OnClick = [&ran, &row](TObject*) {
         ran = true;
-        throw EAbort("quiet");
+        row.raise();
     };
     BoxWatcher watcher([](const auto&) { return true; });
     QTest::mouseClick(ButtonOf(form->Button1), Qt::LeftButton);
     QTest::qWait(50);
     EXPECT_TRUE(ran);
-    EXPECT_TRUE(watcher.Seen().empty());
+    ASSERT_EQ(watcher.Seen().size(), row.box ? 1u : 0u);
+    if (row.box) {
+        const BoxSeen& box = watcher.Seen()[0];
+        EXPECT_EQ(box.text, *row.box);
+        EXPECT_EQ(box.caption, "counter");
+        EXPECT_EQ(box.icon, QMessageBox::Critical);
+        EXPECT_EQ(box.buttons, QMessageBox::Ok);
+    }
+
+    QTest::mouseClick(ButtonOf(form->Button2), Qt::LeftButton);
+    EXPECT_EQ(Text(form->Label1), "00:00:00");
+}
+
+INSTANTIATE_TEST_SUITE_P(Throws, HandlerThrows, ::testing::ValuesIn(ThrowRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+int OpenBoxes()
+{
+    int open = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        open += qobject_cast<QMessageBox*>(widget) && widget->isVisible();
+    return open;
 }
 
 TEST_F(WindowTest, TicksGoOnBehindABoxAndAFurtherBoxStacksOnTop)
 {
     QTest::mouseClick(ButtonOf(form->Button4), Qt::LeftButton);
     int ticks = 0;
-    form->Timer1->SetOnTimer([&ticks](TObject*) {
+    form->Timer1->SetOnTimer([&](TObject* sender) {
+        form->Timer1Timer(sender);
         ++ticks;
         if (ticks == 1)
             throw Exception("first");
         if (ticks == 6)
             throw Exception("second");
     });
-    int ticksWhenSecondSeen = 0;
+    std::string readingWhenFirstSeen, readingWhenSecondSeen;
+    int openWhenSecondSeen = 0;
     BoxWatcher watcher([&](const std::vector<BoxSeen>& seen) {
-        if (seen.size() == 2 && ticksWhenSecondSeen == 0)
-            ticksWhenSecondSeen = ticks;
+        if (seen.size() == 1 && readingWhenFirstSeen.empty())
+            readingWhenFirstSeen = Text(form->Label1);
+        if (seen.size() == 2 && readingWhenSecondSeen.empty()) {
+            readingWhenSecondSeen = Text(form->Label1);
+            openWhenSecondSeen = OpenBoxes();
+        }
         return seen.size() == 2;  // dismiss only once both are open
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.Seen().size() == 2 && !QApplication::activeModalWidget(); }, 5000));
     EXPECT_EQ(watcher.Seen()[0].text, "first.");
     EXPECT_EQ(watcher.Seen()[1].text, "second.");
-    EXPECT_GE(ticksWhenSecondSeen, 6);
+    // The readings went on behind the first box, which stayed open.
+    EXPECT_NE(readingWhenSecondSeen, readingWhenFirstSeen);
+    EXPECT_EQ(openWhenSecondSeen, 2);
     int before = ticks;
     QTest::qWait(100);
     EXPECT_GT(ticks, before);

@@ -59,27 +59,61 @@ TEST_F(WindowPixels, ChineseCaptionsAreDrawnAsGlyphsNotBoxes)
     EXPECT_GT(ink, 200);
 }
 
-// A new reading repaints only from its first change on: what it leaves on
-// the screen must be what drawing the whole text afresh gives.
-TEST_F(WindowPixels, ChangedReadingsLeaveWhatAFullRepaintDraws)
+// What the toolkit's own text drawing makes of `text` in the label's font
+// on the face colour, at the device's scale. The label lays readings out by
+// their advances alone, without shaping, so kerning is off here too: "11"
+// is a kerned pair in the face.
+QImage Drawn(const fw::qt::LabelWidget& label, const QString& text)
 {
-    TLabel* label = form->Label2;
-    for (const char* reading : {"00:00:09:99", "00:00:10:00", "00:00:10:01", "00:01:11:1", "1", "00:00:00:00",
-                                "W/j.W/j", "W/jW/j", "-00:-01:-01:-10", "00:00:00:00"}) {
-        label->SetCaption(AnsiString(reading));
-        QImage changed = Grab(label);
-        LabelOf(label)->repaint();
-        EXPECT_EQ(changed, Grab(label)) << reading;
-    }
+    qreal scale = label.devicePixelRatioF();
+    QImage image((QSizeF(label.size()) * scale).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(fw::qt::ToQColor(clBtnFace));
+    QPainter painter(&image);
+    QFont font = label.font();
+    font.setKerning(false);
+    painter.setFont(font);
+    painter.setPen(fw::qt::ToQColor(clWindowText));
+    painter.drawText(QRectF(QPointF(0, 0), QSizeF(label.size())), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     text);
+    return image;
 }
 
-// The same readings set by ticks, which copy their glyphs from tiles drawn
-// once: each must leave what drawing the whole text afresh gives.
-TEST_F(WindowPixels, TickedReadingsLeaveWhatAFullRepaintDraws)
+// -1 for images of different sizes.
+int DifferingPixels(const QImage& a, const QImage& b)
 {
-    TLabel* label = form->Label2;
-    for (const char* reading : {"00:00:09:99", "00:00:10:00", "00:00:10:01", "00:01:11:1", "1", "00:00:00:00",
-                                "W/j.W/j", "W/jW/j", "-00:-01:-01:-10", "00:00:00:00", "11:11:11:11"}) {
+    if (a.size() != b.size())
+        return -1;
+    QImage left = a.convertToFormat(QImage::Format_RGB32), right = b.convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = 0; y < left.height(); ++y)
+        for (int x = 0; x < left.width(); ++x)
+            differing += left.pixel(x, y) != right.pixel(x, y);
+    return differing;
+}
+
+enum class SetBy { Caption, Tick };
+
+const char* NameOf(SetBy by)
+{
+    return by == SetBy::Caption ? "Caption" : "Tick";
+}
+
+void PrintTo(SetBy by, std::ostream* os)
+{
+    *os << NameOf(by);
+}
+
+class WindowReadings : public WindowPixels, public ::testing::WithParamInterface<SetBy> {
+protected:
+    // A tick copies the glyphs from tiles drawn once; a caption set outside
+    // a tick is painted by the label's own paint event.
+    void Set(TLabel* label, const char* reading)
+    {
+        if (GetParam() == SetBy::Caption) {
+            label->SetCaption(AnsiString(reading));
+            return;
+        }
         bool ticked = false;
         form->Timer1->SetInterval(10);
         form->Timer1->SetOnTimer([&](TObject*) {
@@ -89,14 +123,27 @@ TEST_F(WindowPixels, TickedReadingsLeaveWhatAFullRepaintDraws)
         });
         form->Timer1->SetEnabled(true);
         ASSERT_TRUE(QTest::qWaitFor([&] { return ticked; }, 2000)) << reading;
-        QImage changed = Grab(label);
-        LabelOf(label)->repaint();
-        EXPECT_EQ(changed, Grab(label)) << reading;
+    }
+};
+
+// Each reading follows the one before, so it repaints only from its first
+// change on: what it leaves on the screen must be the whole text drawn
+// afresh.
+TEST_P(WindowReadings, ShowWhatTheToolkitDrawsOfTheirText)
+{
+    TLabel* label = form->Label2;
+    for (const char* reading : {"00:00:09:99", "00:00:10:00", "00:00:10:01", "00:01:11:1", "1", "00:00:00:00",
+                                "W/j.W/j", "W/jW/j", "-00:-01:-01:-10", "00:00:00:00", "11:11:11:11"}) {
+        Set(label, reading);
+        EXPECT_EQ(DifferingPixels(Grab(label), Drawn(*LabelOf(label), QString::fromLatin1(reading))), 0) << reading;
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Ways, WindowReadings, ::testing::Values(SetBy::Caption, SetBy::Tick),
+                         [](const auto& info) { return NameOf(info.param); });
+
 // Ticks paint their readings when the tick returns, not through the event
-// queue: the screen follows them, and shows what a full repaint draws.
+// queue: the screen follows them.
 TEST_F(WindowPixels, TicksPaintTheirReadings)
 {
     QTest::mouseClick(ButtonOf(form->Button4), Qt::LeftButton);
@@ -109,8 +156,7 @@ TEST_F(WindowPixels, TicksPaintTheirReadings)
         SCOPED_TRACE(label->Name());
         QImage last = Grab(label);
         EXPECT_NE(last, early[label]);
-        LabelOf(label)->repaint();
-        EXPECT_EQ(last, Grab(label));
+        EXPECT_EQ(DifferingPixels(last, Drawn(*LabelOf(label), fw::qt::ToQString(label->Caption()))), 0);
     }
 }
 

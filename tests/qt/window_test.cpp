@@ -125,10 +125,15 @@ TEST_F(WindowTest, TicksUpdateTheReadingsWhileLabelsKeepLeftAndTop)
 
 TEST_F(WindowTest, ScreenReadersGetTheTexts)
 {
-    for (TControl* control : std::initializer_list<TControl*>{form->Label1, form->Label3, form->Button2, form->Button4}) {
+    struct Case {
+        const TControl* control;
+        const char* name;
+    };
+    for (auto [control, name] : {Case{form->Label1, "use Function"}, Case{form->Label3, "Counter"},
+                                 Case{form->Button2, "秒"}, Case{form->Button4, "1/100秒"}}) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Widget(control));
         ASSERT_NE(accessible, nullptr);
-        EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), control->Caption().ToUtf8());
+        EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), name) << control->Name();
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Widget(form->Button1))->role(), QAccessible::Button);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Widget(form->Label1))->role(), QAccessible::StaticText);

@@ -1,0 +1,103 @@
+// A change of the regional settings while the program runs, in the
+// program's own process: Wine tells a running process of no other
+// process's change of them.
+#include "counter/counter.h"
+#include "form_places.h"
+#include "framework/application.h"
+#include "framework/runtime.h"
+#include "user_time_separator.h"
+#include "window_driver.h"
+#include "wide.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <regex>
+
+namespace {
+
+// Runs the thread's messages until `condition` holds or the limit passes.
+bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(5))
+{
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    return true;
+}
+
+BOOL CALLBACK TakeForm(HWND window, LPARAM found)
+{
+    if (TextOf(window) != L"Form1")
+        return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+// What the control panel does after a change of the regional settings.
+void AnnounceRegionalChange()
+{
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"), SMTO_ABORTIFHUNG, 5000,
+                        &result);
+}
+
+class SettingsChange : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fw::InitRuntime(*platform, *toolkit);
+        Application->SetTitleFromExecutable("counter");
+        form = std::make_unique<TForm1>(nullptr);
+        form->Show();
+        EnumThreadWindows(GetCurrentThreadId(), TakeForm, reinterpret_cast<LPARAM>(&window));
+        ASSERT_NE(window, nullptr);
+        clock = ChildAt(window, ClockReadingPlace);
+        ASSERT_NE(clock, nullptr);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        Application->DestroyForms();
+        fw::ShutdownRuntime();
+    }
+
+    // Waits for the next tick and returns the clock reading it shows.
+    std::string NextClockReading()
+    {
+        std::wstring before = TextOf(clock);
+        EXPECT_TRUE(PumpUntil([&] { return TextOf(clock) != before; })) << "no tick after " << Narrow(before);
+        return Narrow(TextOf(clock));
+    }
+
+    std::unique_ptr<fw::Platform> platform = fw::NewPlatform();
+    std::unique_ptr<fw::Toolkit> toolkit = fw::NewToolkit();
+    std::unique_ptr<TForm1> form;
+    HWND window = nullptr;
+    HWND clock = nullptr;
+};
+
+TEST_F(SettingsChange, TheTickAfterTheAnnouncementUsesTheNewSeparator)
+{
+    SendMessageW(ChildAt(window, ButtonPlaces[1]), BM_CLICK, 0, 0);
+    ASSERT_EQ(Narrow(TextOf(clock)), "00:00:00");
+    EXPECT_TRUE(std::regex_match(NextClockReading(), std::regex("00:00:0[1-9]")));
+    {
+        UserTimeSeparator dot(L".");
+        ASSERT_TRUE(dot.Set());
+        // Not before it has been announced.
+        EXPECT_TRUE(std::regex_match(NextClockReading(), std::regex("00:00:0[1-9]")));
+        AnnounceRegionalChange();
+        EXPECT_TRUE(std::regex_match(NextClockReading(), std::regex("00\\.00\\.0[1-9]")));
+    }
+    AnnounceRegionalChange();
+    EXPECT_TRUE(std::regex_match(NextClockReading(), std::regex("00:00:0[1-9]")));
+}
+
+}
