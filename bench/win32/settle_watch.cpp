@@ -1,0 +1,158 @@
+// settle_watch TITLE SETTLE_MS COMMAND [ARG...]: starts COMMAND and prints
+// its process id, the milliseconds from exec to its top-level window named
+// TITLE being mapped, and to the first frame of that window that shows the
+// picture it settles on; then the number of frames it showed before that
+// one, and leaves it running. Settled means no frame for SETTLE_MS. The X
+// server must have no window manager, so that the window is the program's
+// own X window and nothing else draws into it.
+//
+// A program under Wine draws into an image of its own and copies it to the
+// X window when it goes idle or now and then while busy, so its first frame
+// may hold only part of the window; the settled picture is the whole of it.
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <poll.h>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+template <class T>
+using Reply = std::unique_ptr<T, decltype(&free)>;
+
+std::string WindowName(xcb_connection_t* connection, xcb_window_t window)
+{
+    Reply<xcb_get_property_reply_t> name(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+                               nullptr),
+        &free);
+    if (!name)
+        return {};
+    return {static_cast<const char*>(xcb_get_property_value(name.get())),
+            static_cast<size_t>(xcb_get_property_value_length(name.get()))};
+}
+
+// The window's pixels as one hash; nothing when it cannot be read.
+std::optional<size_t> PictureHash(xcb_connection_t* connection, xcb_window_t window)
+{
+    Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
+                                             &free);
+    if (!geometry)
+        return std::nullopt;
+    Reply<xcb_get_image_reply_t> image(
+        xcb_get_image_reply(connection,
+                            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width,
+                                          geometry->height, ~0u),
+                            nullptr),
+        &free);
+    if (!image)
+        return std::nullopt;
+    std::string_view pixels(reinterpret_cast<const char*>(xcb_get_image_data(image.get())),
+                            static_cast<size_t>(xcb_get_image_data_length(image.get())));
+    return std::hash<std::string_view>{}(pixels);
+}
+
+struct Frame {
+    double ms;
+    size_t hash;
+};
+
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: settle_watch TITLE SETTLE_MS COMMAND [ARG...]\n");
+        return 2;
+    }
+    const std::string title = argv[1];
+    const int settleMs = std::atoi(argv[2]);
+    constexpr double giveUpMs = 60000;
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        std::fprintf(stderr, "settle_watch: cannot open the display\n");
+        return 1;
+    }
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection, &xcb_damage_id);
+    if (!damage || !damage->present) {
+        std::fprintf(stderr, "settle_watch: the X server has no DAMAGE extension\n");
+        return 1;
+    }
+    free(xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1), nullptr));
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection);
+
+    auto start = std::chrono::steady_clock::now();
+    auto sinceStart = [start] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(); };
+    pid_t child = fork();
+    if (child == 0) {
+        execvp(argv[3], argv + 3);
+        _exit(127);
+    }
+
+    double mappedMs = -1;
+    xcb_window_t watched = XCB_NONE;
+    std::vector<Frame> frames;
+    auto look = [&] {
+        if (std::optional<size_t> hash = PictureHash(connection, watched))
+            frames.push_back({sinceStart(), *hash});
+    };
+    pollfd events{xcb_get_file_descriptor(connection), POLLIN, 0};
+    while (sinceStart() < giveUpMs) {
+        xcb_generic_event_t* event = xcb_poll_for_event(connection);
+        if (!event) {
+            if (xcb_connection_has_error(connection))
+                break;
+            double quietUntil = frames.empty() ? giveUpMs : frames.back().ms + settleMs;
+            int wait = static_cast<int>(quietUntil - sinceStart()) + 1;
+            if (wait <= 0 || poll(&events, 1, wait) == 0) {
+                if (!frames.empty())
+                    break;
+            }
+            continue;
+        }
+        std::unique_ptr<xcb_generic_event_t, decltype(&free)> owned(event, &free);
+        uint8_t type = event->response_type & 0x7F;
+        if (type == XCB_CREATE_NOTIFY) {
+            auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
+            // Reported once the window is drawn to while it shows.
+            xcb_damage_create(connection, xcb_generate_id(connection), created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            xcb_flush(connection);
+        } else if (type == XCB_MAP_NOTIFY) {
+            auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
+            if (watched == XCB_NONE && WindowName(connection, map->window) == title) {
+                mappedMs = sinceStart();
+                watched = map->window;
+                // It may have been drawn between the map and this event.
+                look();
+            }
+        } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
+            auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+            xcb_damage_subtract(connection, notify->damage, XCB_NONE, XCB_NONE);
+            if (notify->drawable == watched)
+                look();
+        }
+    }
+    xcb_disconnect(connection);
+    if (frames.empty()) {
+        std::fprintf(stderr, "settle_watch: no window \"%s\" was drawn\n", title.c_str());
+        return 1;
+    }
+    size_t first = 0;
+    while (frames[first].hash != frames.back().hash)
+        ++first;
+    std::printf("%d %.1f %.1f %zu\n", static_cast<int>(child), mappedMs, frames[first].ms, first);
+    return 0;
+}
