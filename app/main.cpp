@@ -3,5 +3,5 @@
 // The program takes no command line.
 int main()
 {
-    return StartProgram();
+    return RunProgram();
 }

@@ -1,10 +1,10 @@
 #include "app/start.h"
 
-#include "counter/counter.h"
-#include "framework/application.h"
-#include "framework/runtime.h"
+#include "framework/sysutils.h"
 
-int StartProgram()
+#include <memory>
+
+void StartProgram(ProgramEnded ended)
 {
     std::unique_ptr<fw::Platform> platform = fw::NewPlatform();
     std::unique_ptr<fw::Toolkit> toolkit;
@@ -12,32 +12,27 @@ int StartProgram()
         toolkit = fw::NewToolkit();
     } catch (const Exception& error) {
         platform->ReportStartFailure(error.Message());
-        return 1;
+        ended(1);
+        return;
     }
-    return RunApplication(*platform, *toolkit, platform->ExecutableName());
+    auto over = std::make_shared<bool>(false);
+    RunApplication(*platform, *toolkit, platform->ExecutableName(), [over, ended](int status) {
+        *over = true;
+        ended(status);
+    });
+    if (*over)
+        return;
+    // A host goes on running the loop once the entry point has returned:
+    // the two serve the program for as long as the host keeps it.
+    static std::unique_ptr<fw::Platform> hostedPlatform;
+    static std::unique_ptr<fw::Toolkit> hostedToolkit;
+    hostedPlatform = std::move(platform);
+    hostedToolkit = std::move(toolkit);
 }
 
-int RunApplication(fw::Platform& platform, fw::Toolkit& toolkit, const std::string& executableName)
+int RunProgram()
 {
-    fw::InitRuntime(platform, toolkit);
-    Application->Setup(executableName);
-
-    // The failure is shown like any other error, and reported in the exit
-    // status as well.
-    int status = 0;
-    try {
-        Application->Initialize();
-        Application->CreateForm(Form1);
-        Application->Run();
-    } catch (const Exception& error) {
-        Application->ShowException(error);
-        status = 1;
-    } catch (...) {
-        Application->ShowException(Exception(AnsiString()));
-        status = 1;
-    }
-    Application->DestroyForms();
-    Form1 = nullptr;
-    fw::ShutdownRuntime();
+    int status = 1;
+    StartProgram([&status](int ended) { status = ended; });
     return status;
 }

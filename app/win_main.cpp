@@ -6,5 +6,5 @@
 // window's own defaults.
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
-    return StartProgram();
+    return RunProgram();
 }

@@ -35,12 +35,14 @@ void TApplication::AddForm(TForm* form)
     form->SetCloseAction([this] { Terminate(); });
 }
 
-void TApplication::Run()
+void TApplication::Run(std::function<void()> ended)
 {
-    if (!mainForm_)
+    if (!mainForm_) {
+        ended();
         return;
+    }
     mainForm_->Show();
-    fw::CurrentToolkit().RunLoop();
+    fw::CurrentToolkit().RunLoop(std::move(ended));
 }
 
 void TApplication::Terminate()
@@ -63,9 +65,9 @@ void TApplication::HandleException(TObject*)
     }
 }
 
-void TApplication::ShowException(const Exception& error)
+void TApplication::ShowException(const Exception& error, std::function<void()> closed)
 {
-    fw::CurrentToolkit().ErrorBox(fw::ErrorBoxText(error.Message()), title_);
+    fw::CurrentToolkit().ErrorBox(fw::ErrorBoxText(error.Message()), title_, std::move(closed));
 }
 
 namespace fw {

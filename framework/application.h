@@ -3,6 +3,7 @@
 #include "framework/component.h"
 #include "framework/sysutils.h"
 
+#include <functional>
 #include <new>
 #include <string_view>
 
@@ -19,15 +20,17 @@ public:
     // executable, the icon from the resource "MAINICON" when there is one.
     void Setup(std::string_view executableName);
 
-    void Initialize() {}
     template <class F>
     void CreateForm(F*& reference);
-    void Run();
+    // Shows the main form and runs the loop; `ended` runs once the main
+    // form has closed and the loop is over, or at once without a main form.
+    void Run(std::function<void()> ended);
     void Terminate();
 
     // Called with an exception in flight, where an event was dispatched.
     void HandleException(TObject* sender);
-    void ShowException(const Exception& error);
+    // `closed` runs once the box has been answered.
+    void ShowException(const Exception& error, std::function<void()> closed = [] {});
 
     void DestroyForms()
     {

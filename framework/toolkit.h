@@ -4,6 +4,7 @@
 #include "framework/graphics.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -68,11 +69,18 @@ public:
     virtual void SetTabOrder(Handle widget, int order) = 0;
     virtual void ShowWindow(Handle form) = 0;
 
-    // Runs until QuitLoop; exceptions never pass through it.
-    virtual void RunLoop() = 0;
+    // Runs the loop until QuitLoop, then `ended`; exceptions never pass
+    // through it. A toolkit whose loop blocks calls `ended` before it
+    // returns; one served by a host that owns the loop returns at once and
+    // calls `ended` once the event that asked for the end has returned.
+    virtual void RunLoop(std::function<void()> ended) = 0;
     virtual void QuitLoop() = 0;
-    // Modal over the program; ticks and repaints go on behind it.
-    virtual void ErrorBox(const AnsiString& text, const AnsiString& caption) = 0;
+    // Modal over the program; ticks and repaints go on behind it, and a
+    // further box opens over an open one. `closed` runs once the box has
+    // been answered: before ErrorBox returns where the box blocks, later
+    // where a host owns the loop or the box waits for the current tick to
+    // end.
+    virtual void ErrorBox(const AnsiString& text, const AnsiString& caption, std::function<void()> closed) = 0;
     virtual void ReleaseMouseCapture() = 0;
     // An image file's bytes; windows without an icon of their own show it.
     virtual void SetApplicationIcon(std::string_view image) = 0;

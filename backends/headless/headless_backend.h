@@ -9,7 +9,10 @@ namespace fw::headless {
 // platform's clock: install it as both parts of the runtime.
 class HeadlessBackend : public HeadlessPlatform, public HeadlessToolkit {
 public:
-    HeadlessBackend() : HeadlessToolkit(static_cast<HeadlessPlatform&>(*this)) {}
+    explicit HeadlessBackend(LoopShape shape = LoopShape::Blocking)
+        : HeadlessToolkit(static_cast<HeadlessPlatform&>(*this), shape)
+    {
+    }
 };
 
 }

@@ -38,6 +38,11 @@ void HeadlessToolkit::PassTo(std::int64_t monotonic)
 
 void HeadlessToolkit::Advance(std::int64_t ms)
 {
+    Deliver([this, ms] { AdvanceBy(ms); });
+}
+
+void HeadlessToolkit::AdvanceBy(std::int64_t ms)
+{
     std::int64_t end = monotonic_ + ms;
     while (std::optional<fw::Handle> handle = NextDue(end)) {
         PassTo(timers_.at(*handle).due);
@@ -47,6 +52,11 @@ void HeadlessToolkit::Advance(std::int64_t ms)
 }
 
 void HeadlessToolkit::Stall(std::int64_t ms)
+{
+    Deliver([this, ms] { StallBy(ms); });
+}
+
+void HeadlessToolkit::StallBy(std::int64_t ms)
 {
     PassTo(monotonic_ + ms);
     std::vector<fw::Handle> overdue;
@@ -75,7 +85,7 @@ void HeadlessToolkit::StopTimer(fw::Handle timer)
 void HeadlessToolkit::AnnounceSettingsChange()
 {
     if (desktop_)
-        desktop_->BackendSettingsChanged();
+        Deliver([this] { desktop_->BackendSettingsChanged(); });
 }
 
 fw::Handle HeadlessToolkit::CreateWidget(fw::WidgetKind kind, fw::Handle parent, fw::WidgetEvents& events)
@@ -133,14 +143,112 @@ void HeadlessToolkit::ShowWindow(fw::Handle form)
     widgets_.at(form).visible = true;
 }
 
-void HeadlessToolkit::ErrorBox(const AnsiString& text, const AnsiString& caption)
+void HeadlessToolkit::Deliver(const std::function<void()>& event)
+{
+    ++delivering_;
+    event();
+    --delivering_;
+    if (delivering_ > 0 || shape_ != LoopShape::Hosted || !quitAsked_ || !loopRunning_)
+        return;
+    quitAsked_ = false;
+    loopRunning_ = false;
+    std::function<void()> ended = std::move(loopEnded_);
+    loopEnded_ = nullptr;
+    ended();
+}
+
+bool HeadlessToolkit::RunNextPosted()
+{
+    if (posted_.empty())
+        return false;
+    std::function<void()> event = std::move(posted_.front());
+    posted_.pop_front();
+    Deliver(event);
+    return true;
+}
+
+void HeadlessToolkit::RunHost()
+{
+    while (RunNextPosted()) {
+    }
+}
+
+void HeadlessToolkit::RunLoop(std::function<void()> ended)
+{
+    loopRunning_ = true;
+    quitAsked_ = false;
+    if (shape_ == LoopShape::Hosted) {
+        loopEnded_ = std::move(ended);
+        return;
+    }
+    while (!quitAsked_ && RunNextPosted()) {
+    }
+    // With nothing left to do and no end asked for, a real loop would wait
+    // on: `ended` never runs, which the test sees.
+    if (!quitAsked_)
+        return;
+    quitAsked_ = false;
+    loopRunning_ = false;
+    ended();
+}
+
+void HeadlessToolkit::QuitLoop()
+{
+    quitAsked_ = true;
+}
+
+// A blocking box's own loop ends with the program's as well, the box then
+// closed unanswered.
+void HeadlessToolkit::ErrorBox(const AnsiString& text, const AnsiString& caption, std::function<void()> closed)
 {
     errorBoxes_.push_back({text, caption});
+    std::size_t box = errorBoxes_.size() - 1;
+    if (shape_ == LoopShape::Hosted) {
+        boxClosed_.resize(errorBoxes_.size());
+        boxClosed_[box] = std::move(closed);
+        return;
+    }
+    while (errorBoxes_[box].open && !quitAsked_ && RunNextPosted()) {
+    }
+    errorBoxes_[box].open = false;
+    closed();
+}
+
+std::size_t HeadlessToolkit::OpenBoxes() const
+{
+    std::size_t open = 0;
+    for (const ErrorBoxRecord& box : errorBoxes_)
+        open += box.open ? 1 : 0;
+    return open;
+}
+
+void HeadlessToolkit::PressOk()
+{
+    Deliver([this] {
+        for (std::size_t box = errorBoxes_.size(); box-- > 0;) {
+            if (!errorBoxes_[box].open)
+                continue;
+            errorBoxes_[box].open = false;
+            if (shape_ == LoopShape::Hosted) {
+                std::function<void()> closed = std::move(boxClosed_[box]);
+                boxClosed_[box] = nullptr;
+                closed();
+            }
+            return;
+        }
+    });
 }
 
 void HeadlessToolkit::Click(fw::Handle handle)
 {
-    widgets_.at(handle).events->BackendClicked();
+    if (OpenBoxes() == 0)
+        Deliver([this, handle] { widgets_.at(handle).events->BackendClicked(); });
+}
+
+void HeadlessToolkit::CloseWindow(fw::Handle form)
+{
+    if (OpenBoxes() == 0)
+        Deliver([this, form] { widgets_.at(form).events->BackendCloseRequested(); });
 }
 
 }

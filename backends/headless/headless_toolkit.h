@@ -4,15 +4,27 @@
 #include "framework/toolkit.h"
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
 
 namespace fw::headless {
 
+// The two shapes of a loop: one that blocks until the program ends, as on
+// a desktop, and one that a host owns, as in a browser, where the entry
+// point returns and nothing waits.
+enum class LoopShape { Blocking, Hosted };
+
 // Timers on a monotonic time that moves only when told, firing as it is
 // advanced, and widgets that are records to inspect. Time that passes
 // moves the platform's wall clock with it.
+//
+// What the user and the system do can be posted as events, in order: a
+// blocking loop, and every box open in it, takes them as it runs; a hosted
+// one leaves them to RunHost, after the entry point has returned. The same
+// events thus drive both shapes.
 class HeadlessToolkit : public fw::Toolkit {
 public:
     struct Widget {
@@ -32,9 +44,20 @@ public:
     struct ErrorBoxRecord {
         AnsiString text;
         AnsiString caption;
+        bool open = true;
     };
 
-    explicit HeadlessToolkit(HeadlessPlatform& clock) : clock_(clock) {}
+    explicit HeadlessToolkit(HeadlessPlatform& clock, LoopShape shape = LoopShape::Blocking)
+        : clock_(clock), shape_(shape)
+    {
+    }
+
+    void Post(std::function<void()> event) { posted_.push_back(std::move(event)); }
+    // The host's loop: the posted events one at a time, each followed by
+    // the end of the loop when it asked for one.
+    void RunHost();
+    // True from RunLoop until the end of the loop has run.
+    bool LoopRunning() const { return loopRunning_; }
 
     // Every byte is half the font's height wide; lines are 13/11 of it high.
     static TSize Extent(const TFont& font, const AnsiString& text);
@@ -57,8 +80,13 @@ public:
 
     const Widget& WidgetOf(fw::Handle handle) const { return widgets_.at(handle); }
     std::size_t WidgetCount() const { return widgets_.size(); }
+    // Input for the forms, which a box leaves inert while it is open.
     void Click(fw::Handle handle);
+    void CloseWindow(fw::Handle form);
+    // The newest open box is answered with OK.
+    void PressOk();
     const std::vector<ErrorBoxRecord>& ErrorBoxes() const { return errorBoxes_; }
+    std::size_t OpenBoxes() const;
 
     void SetDesktopEvents(fw::DesktopEvents& events) override { desktop_ = &events; }
     fw::Handle StartTimer(unsigned intervalMs, fw::TimerEvents& events) override;
@@ -71,10 +99,12 @@ public:
     void SetColor(fw::Handle widget, TColor color) override;
     void SetTabOrder(fw::Handle widget, int order) override;
     void ShowWindow(fw::Handle form) override;
-    // Nothing waits for events here: the loop returns at once.
-    void RunLoop() override {}
-    void QuitLoop() override {}
-    void ErrorBox(const AnsiString& text, const AnsiString& caption) override;
+    void RunLoop(std::function<void()> ended) override;
+    void QuitLoop() override;
+    // A blocking box takes the posted events until it is answered, and is
+    // answered at once when none is left, as a user with nothing else to
+    // do would.
+    void ErrorBox(const AnsiString& text, const AnsiString& caption, std::function<void()> closed) override;
     void ReleaseMouseCapture() override {}
     void SetApplicationIcon(std::string_view) override {}
 
@@ -85,9 +115,16 @@ private:
         fw::TimerEvents* events;
     };
 
+    // An event from outside the program; a hosted loop ends after it when
+    // it asked to.
+    void Deliver(const std::function<void()>& event);
+    bool RunNextPosted();
+
     // The timer due first (the older one on a tie), if due by `limit`.
     std::optional<fw::Handle> NextDue(std::int64_t limit) const;
     void Fire(fw::Handle handle);
+    void AdvanceBy(std::int64_t ms);
+    void StallBy(std::int64_t ms);
     void PassTo(std::int64_t monotonic);
 
     HeadlessPlatform& clock_;
@@ -100,6 +137,14 @@ private:
     std::map<fw::Handle, Widget> widgets_;
     fw::Handle nextWidget_ = 1;
     std::vector<ErrorBoxRecord> errorBoxes_;
+    std::vector<std::function<void()>> boxClosed_;  // hosted: one per record
+
+    LoopShape shape_;
+    std::deque<std::function<void()>> posted_;
+    int delivering_ = 0;
+    bool loopRunning_ = false;
+    bool quitAsked_ = false;
+    std::function<void()> loopEnded_;
 };
 
 }

@@ -230,9 +230,10 @@ void QtToolkit::ShowWindow(Handle form)
     window->show();
 }
 
-void QtToolkit::RunLoop()
+void QtToolkit::RunLoop(std::function<void()> ended)
 {
     app_->exec();
+    ended();
 }
 
 void QtToolkit::QuitLoop()
@@ -243,12 +244,17 @@ void QtToolkit::QuitLoop()
 // Qt does not fire a timer again while its own event is still being handled,
 // so a box raised by a tick opens just after the tick returns: ticks then
 // go on behind it, and a failing one opens a further box on top.
-void QtToolkit::ErrorBox(const AnsiString& text, const AnsiString& caption)
+void QtToolkit::ErrorBox(const AnsiString& text, const AnsiString& caption, std::function<void()> closed)
 {
-    if (tickPainter_->InTick())
-        QTimer::singleShot(0, this, [this, text, caption] { ShowErrorBox(text, caption); });
-    else
-        ShowErrorBox(text, caption);
+    if (tickPainter_->InTick()) {
+        QTimer::singleShot(0, this, [this, text, caption, closed = std::move(closed)] {
+            ShowErrorBox(text, caption);
+            closed();
+        });
+        return;
+    }
+    ShowErrorBox(text, caption);
+    closed();
 }
 
 void QtToolkit::ShowErrorBox(const AnsiString& text, const AnsiString& caption)

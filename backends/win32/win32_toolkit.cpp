@@ -124,7 +124,7 @@ HWND Win32Toolkit::FormOf(HWND window) const
 
 // The dialog manager takes the forms' keyboard input: Tab and the arrows
 // move between the buttons, Space and Enter press the focused one.
-void Win32Toolkit::RunLoop()
+void Win32Toolkit::RunLoop(std::function<void()> ended)
 {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -134,6 +134,7 @@ void Win32Toolkit::RunLoop()
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+    ended();
 }
 
 void Win32Toolkit::QuitLoop()
@@ -141,9 +142,10 @@ void Win32Toolkit::QuitLoop()
     PostQuitMessage(0);
 }
 
-void Win32Toolkit::ErrorBox(const AnsiString& text, const AnsiString& caption)
+void Win32Toolkit::ErrorBox(const AnsiString& text, const AnsiString& caption, std::function<void()> closed)
 {
     ShowErrorBox(text, caption);
+    closed();
 }
 
 void Win32Toolkit::ReleaseMouseCapture()

@@ -31,9 +31,9 @@ public:
     void SetColor(Handle widget, TColor color) override;
     void SetTabOrder(Handle widget, int order) override;
     void ShowWindow(Handle form) override;
-    void RunLoop() override;
+    void RunLoop(std::function<void()> ended) override;
     void QuitLoop() override;
-    void ErrorBox(const AnsiString& text, const AnsiString& caption) override;
+    void ErrorBox(const AnsiString& text, const AnsiString& caption, std::function<void()> closed) override;
     void ReleaseMouseCapture() override;
     void SetApplicationIcon(std::string_view image) override;
 

@@ -147,7 +147,7 @@ TEST_F(StartUp, MissingDescriptionShowsTheErrorAndExitsWithStatus1)
             windowShown |= widget->isVisible() && widget->windowTitle() == "Form1";
         return true;
     });
-    int status = RunApplication(*QtEnvironment::platform, *QtEnvironment::toolkit, "COUNTER.BIN");
+    std::optional<int> status = RunBlocking(*QtEnvironment::platform, *QtEnvironment::toolkit, "COUNTER.BIN");
     EXPECT_EQ(status, 1);
     ASSERT_EQ(watcher.Seen().size(), 1u);
     EXPECT_EQ(watcher.Seen()[0].text, "Resource TForm1 not found.");
@@ -164,7 +164,7 @@ protected:
     // Sends SIGTERM once the first box is open; presses OK itself only
     // after `patience`, so that a box the signal left open shows up as
     // `pressedByHand`.
-    int RunAndSignal(std::chrono::milliseconds patience = std::chrono::milliseconds(5000))
+    std::optional<int> RunAndSignal(std::chrono::milliseconds patience = std::chrono::milliseconds(5000))
     {
         bool signalled = false;
         QElapsedTimer sinceSignal;
@@ -177,7 +177,7 @@ protected:
             pressedByHand = sinceSignal.elapsed() > patience.count();
             return pressedByHand;
         });
-        int status = RunApplication(*QtEnvironment::platform, *QtEnvironment::toolkit, "counter");
+        std::optional<int> status = RunBlocking(*QtEnvironment::platform, *QtEnvironment::toolkit, "counter");
         boxes = watcher.Seen().size();
         return status;
     }
@@ -234,7 +234,7 @@ TEST_F(StartUp, ClosingTheMainWindowEndsTheLoopWithStatus0)
         ASSERT_NE(Form1, nullptr);
         QtEnvironment::toolkit->WidgetOf(Form1->Handle())->close();
     });
-    EXPECT_EQ(RunApplication(*QtEnvironment::platform, *QtEnvironment::toolkit, "counter"), 0);
+    EXPECT_EQ(RunBlocking(*QtEnvironment::platform, *QtEnvironment::toolkit, "counter"), 0);
     EXPECT_EQ(Form1, nullptr);
 }
 

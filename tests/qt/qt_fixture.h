@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/start.h"
 #include "backends/posix/posix_platform.h"
 #include "backends/qt/qt_toolkit.h"
 #include "backends/qt/widgets.h"
@@ -12,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
+#include <string>
 
 // One toolkit for the whole test program, as in the real one.
 class QtEnvironment : public ::testing::Environment {
@@ -59,6 +62,15 @@ protected:
     std::unique_ptr<TForm1> form;
     QWidget* window = nullptr;
 };
+
+// The program on a loop that blocks: its end has been told by the time
+// the start routine returns.
+inline std::optional<int> RunBlocking(fw::Platform& platform, fw::Toolkit& toolkit, const std::string& name)
+{
+    std::optional<int> status;
+    RunApplication(platform, toolkit, name, [&status](int ended) { status = ended; });
+    return status;
+}
 
 inline int RunQtTests(int argc, char** argv)
 {

@@ -1,0 +1,137 @@
+// The application's run on both shapes of a loop: one that blocks, as on
+// a desktop, and one that a host owns, as in a browser. The same events
+// drive both; only when the end is told differs.
+#include "app/run.h"
+#include "backends/headless/headless_backend.h"
+#include "counter/counter.h"
+#include "framework/application.h"
+#include "framework/resources.h"
+#include "framework/sysutils.h"
+#include "framework/time_separator.h"
+#include "mode_table.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+using fw::headless::LoopShape;
+
+std::string Utf8(const AnsiString& text)
+{
+    return text.ToUtf8();
+}
+
+class ProgramRun : public ::testing::TestWithParam<LoopShape> {
+protected:
+    ~ProgramRun() override { fw::TimeSeparator = ':'; }
+
+    // Runs the program over the events posted so far; the end is told
+    // before the start routine returns only where the loop blocks.
+    void Run()
+    {
+        RunApplication(backend, backend, "counter", [this](int ended) { status = ended; });
+        EXPECT_EQ(status.has_value(), GetParam() == LoopShape::Blocking);
+        backend.RunHost();
+    }
+
+    void Post(std::function<void()> event) { backend.Post(std::move(event)); }
+    void Click(TButton* TForm1::*button)
+    {
+        Post([this, button] { backend.Click((Form1->*button)->Handle()); });
+    }
+    void CloseWindow()
+    {
+        Post([this] { backend.CloseWindow(Form1->Handle()); });
+    }
+
+    fw::headless::HeadlessBackend backend{GetParam()};
+    std::optional<int> status;
+};
+
+TEST_P(ProgramRun, RunsUntilTheMainWindowClosesThenTearsDownWithStatus0)
+{
+    Click(&TForm1::Button2);
+    Post([this] { backend.Advance(1000); });
+    Post([this] {
+        ASSERT_NE(Form1, nullptr);
+        EXPECT_TRUE(backend.WidgetOf(Form1->Handle()).visible);
+        EXPECT_EQ(Utf8(Form1->Label1->Caption()), "00:00:01");
+        EXPECT_FALSE(status.has_value());
+    });
+    CloseWindow();
+    Run();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(backend.WidgetCount(), 0u);
+    EXPECT_EQ(backend.RunningTimers(), 0u);
+    EXPECT_FALSE(backend.LoopRunning());
+    EXPECT_TRUE(backend.ErrorBoxes().empty());
+}
+
+TEST_P(ProgramRun, AFailedStartUpEndsWithStatus1OnlyOnceItsBoxIsAnswered)
+{
+    fw::ResourceOverride hidden("TFORM1", std::nullopt);
+    Post([this] {
+        ASSERT_EQ(backend.OpenBoxes(), 1u);
+        EXPECT_EQ(backend.WidgetCount(), 0u);  // no window was ever shown
+        EXPECT_FALSE(status.has_value());
+    });
+    Post([this] { backend.PressOk(); });
+    Run();
+    EXPECT_EQ(status, 1);
+    ASSERT_EQ(backend.ErrorBoxes().size(), 1u);
+    EXPECT_EQ(backend.ErrorBoxes()[0].text.bytes(), "Resource TForm1 not found.");
+    EXPECT_EQ(backend.ErrorBoxes()[0].caption.bytes(), "counter");
+    EXPECT_EQ(Form1, nullptr);
+}
+
+// A handler's box, then a tick's box over it: ticks go on behind both,
+// the form takes no input while one is open and is usable again after.
+TEST_P(ProgramRun, BoxesStackWhileTicksGoOnAndTheFormIsUsableAfter)
+{
+    Click(&TForm1::Button2);
+    Post([this] {
+        Form1->Button1->OnClick = [](TObject*) { throw Exception("Clock broken"); };
+        backend.Click(Form1->Button1->Handle());
+    });
+    Post([this] { backend.Advance(1000); });
+    Post([this] {
+        EXPECT_EQ(backend.OpenBoxes(), 1u);
+        EXPECT_EQ(Utf8(Form1->Label1->Caption()), "00:00:01");
+        backend.ForceClockFields(fw::LocalTime{2026, 1, 1, 25, 0, 0, 0});
+        backend.Advance(1000);
+    });
+    Post([this] {
+        EXPECT_EQ(backend.OpenBoxes(), 2u);
+        backend.ForceClockFields(std::nullopt);
+        backend.Click(Form1->Button3->Handle());  // inert behind the boxes
+        EXPECT_EQ(Form1->Timer1->Interval(), 1000u);
+        backend.PressOk();
+    });
+    Post([this] {
+        EXPECT_EQ(backend.OpenBoxes(), 1u);
+        backend.Advance(1000);
+        EXPECT_EQ(Utf8(Form1->Label1->Caption()), "00:00:02");
+        backend.PressOk();
+    });
+    Click(&TForm1::Button3);
+    Post([this] {
+        EXPECT_EQ(backend.OpenBoxes(), 0u);
+        EXPECT_EQ(Form1->Timer1->Interval(), 100u);
+        EXPECT_EQ(Utf8(Form1->Label2->Caption()), NotShown);
+    });
+    CloseWindow();
+    Run();
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(backend.ErrorBoxes().size(), 2u);
+    EXPECT_EQ(backend.ErrorBoxes()[0].text.bytes(), "Clock broken.");
+    EXPECT_EQ(backend.ErrorBoxes()[1].text.bytes(), "Invalid argument to time encode.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ProgramRun, ::testing::Values(LoopShape::Blocking, LoopShape::Hosted),
+                         [](const auto& info) {
+                             return std::string(info.param == LoopShape::Blocking ? "Blocking" : "Hosted");
+                         });
+
+}
