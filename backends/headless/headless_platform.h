@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/platform.h"
+#include "framework/program_name.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,7 +26,7 @@ public:
 
     fw::LocalTime ReadLocalTime() override;
     std::optional<std::string> TimeSeparatorText() override { return separator_; }
-    std::string ExecutableName() override { return "counter"; }
+    std::string ExecutableName() override { return ProgramName; }
     // The start routine's exit status tells the test of the failure.
     void ReportStartFailure(const AnsiString&) override {}
 

@@ -1,15 +1,13 @@
 #include "backends/qt/display.h"
 
+#include "backends/posix/display_sockets.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QStringList>
-#include <cstddef>
 #include <cstdlib>
-#include <string_view>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
+#include <optional>
 #include <xcb/xcb.h>
 
 namespace fw::qt {
@@ -20,35 +18,6 @@ std::string env(const char* name)
 {
     const char* value = std::getenv(name);
     return value ? value : "";
-}
-
-// Whether a server listens on the local socket; `abstract` names it in
-// Linux's abstract namespace instead of the file system.
-bool listening(const std::string& path, bool abstract = false)
-{
-    sockaddr_un address{};
-    std::size_t offset = abstract ? 1 : 0;
-    if (path.size() + offset >= sizeof address.sun_path)
-        return false;
-    address.sun_family = AF_UNIX;
-    path.copy(address.sun_path + offset, path.size());
-    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    auto length = static_cast<socklen_t>(abstract ? offsetof(sockaddr_un, sun_path) + offset + path.size() : sizeof address);
-    bool usable = connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
-    close(fd);
-    return usable;
-}
-
-// A socket file is left behind by a compositor that died; only a
-// connection tells whether one listens.
-bool waylandUsable()
-{
-    std::string display = env("WAYLAND_DISPLAY");
-    if (display.empty())
-        return false;
-    return listening(display.front() == '/' ? display : env("XDG_RUNTIME_DIR") + "/" + display);
 }
 
 bool waylandPluginPresent()
@@ -70,14 +39,8 @@ bool x11Usable()
     std::string display = env("DISPLAY");
     if (display.empty())
         return false;
-    std::string_view name = display;
-    if (name.starts_with("unix:"))
-        name.remove_prefix(4);
-    if (name.starts_with(':')) {
-        // The screen after a '.' is no part of the socket's name.
-        std::string socket = "/tmp/.X11-unix/X" + std::string(name.substr(1, name.find('.') - 1));
-        return listening(socket) || listening(socket, true);
-    }
+    if (std::optional<std::string> socket = posix::LocalX11Socket(display))
+        return posix::Listening(*socket) || posix::Listening(*socket, true);
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     bool usable = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
@@ -94,7 +57,7 @@ std::string DisplayProblem()
     bool named = !platform.empty();
     bool wantsWayland = platform.starts_with("wayland");
     bool wantsX11 = platform.starts_with("xcb");
-    bool compositor = !wantsX11 && waylandUsable();
+    bool compositor = !wantsX11 && posix::WaylandListening();
     if (compositor) {
         if (wantsWayland)
             return {};

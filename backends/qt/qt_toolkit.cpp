@@ -1,6 +1,7 @@
 #include "backends/qt/qt_toolkit.h"
 
 #include "backends/posix/failure_report.h"
+#include "backends/posix/fontconfig_rules.h"
 #include "backends/qt/accessibility.h"
 #include "backends/qt/conversions.h"
 #include "backends/qt/display.h"
@@ -8,6 +9,7 @@
 #include "backends/qt/quit_signals.h"
 #include "backends/qt/tick_painter.h"
 #include "backends/qt/widget_adapters.h"
+#include "framework/program_name.h"
 #include "framework/sysutils.h"
 
 #include <QApplication>
@@ -20,27 +22,12 @@
 #include <QTimerEvent>
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 namespace fw::qt {
 
 namespace {
-
-// A face's package may turn hinting off (the CJK faces do: their outlines
-// are drawn for it), but the toolkit reads only the hint style. Said in the
-// style as well, the face is drawn as its package asks, and its glyphs skip
-// the auto-hinter, which is costly for faces of tens of thousands of glyphs.
-void HonourUnhintedFaces()
-{
-    static const char rule[] = R"(<?xml version="1.0"?>
-<fontconfig>
-  <match target="font">
-    <test name="hinting"><bool>false</bool></test>
-    <edit name="hintstyle" mode="assign"><const>hintnone</const></edit>
-  </match>
-</fontconfig>)";
-    FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(rule), FcFalse);
-}
 
 // The toolkit says a display connection broke in one of several ways,
 // depending on which of its paths read the dead socket first (the XCB
@@ -79,8 +66,8 @@ QtToolkit::QtToolkit()
     // The program takes no command line; the toolkit keeps a reference to
     // these for its whole life.
     static int argc = 1;
-    static char name[] = "counter";
-    static char* argv[] = {name, nullptr};
+    static std::string name = ProgramName;
+    static char* argv[] = {name.data(), nullptr};
     std::string problem = DisplayProblem();
     if (!problem.empty())
         throw Exception(AnsiString(problem));
@@ -90,7 +77,7 @@ QtToolkit::QtToolkit()
     // thread-safe, and the toolkit's own call finds the work done.
     std::jthread fontconfig([] {
         FcInit();
-        HonourUnhintedFaces();
+        posix::HonourUnhintedFaces();
     });
     qInstallMessageHandler(reportMessage);
     // The toolkit's shared-memory path costs a round trip to the X server

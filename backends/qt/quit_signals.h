@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backends/posix/quit_signal_pipe.h"
+
 #include <QObject>
 #include <functional>
 
@@ -12,12 +14,12 @@ namespace fw::qt {
 class QuitSignals : public QObject {
 public:
     explicit QuitSignals(std::function<void()> onSignal);
-    ~QuitSignals() override;
 
 private:
     void Drain();
 
     std::function<void()> onSignal_;
+    posix::QuitSignalPipe pipe_;
     QSocketNotifier* notifier_ = nullptr;
 };
 

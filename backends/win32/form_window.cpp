@@ -4,7 +4,7 @@
 #include "backends/win32/button.h"
 #include "backends/win32/colors.h"
 #include "backends/win32/label.h"
-#include "backends/win32/win32_platform.h"
+#include "backends/windows/wide_text.h"
 #include "framework/sysutils.h"
 
 #include <algorithm>

@@ -17,7 +17,4 @@ public:
     void ReportStartFailure(const AnsiString& message) override;
 };
 
-// Code page 950 text as the wide API takes it.
-std::wstring Widen(const AnsiString& text);
-
 }

@@ -1,4 +1,7 @@
-#include "backends/win32/win32_platform.h"
+#include "backends/windows/win32_platform.h"
+
+#include "backends/windows/wide_text.h"
+#include "framework/program_name.h"
 
 #include <windows.h>
 
@@ -44,16 +47,7 @@ std::string Win32Platform::ExecutableName()
 
 void Win32Platform::ReportStartFailure(const AnsiString& message)
 {
-    MessageBoxW(nullptr, Widen(message).c_str(), L"counter", MB_OK | MB_ICONERROR | MB_TASKMODAL);
-}
-
-std::wstring Widen(const AnsiString& text)
-{
-    const std::string& bytes = text.bytes();
-    int size = MultiByteToWideChar(950, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
-    MultiByteToWideChar(950, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(), size);
-    return wide;
+    MessageBoxW(nullptr, Widen(message).c_str(), Widen(ProgramName).c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }
 
 }
