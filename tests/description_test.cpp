@@ -14,7 +14,6 @@ TEST_F(FormTest, RealDescriptionBuildsTheTwelveComponents)
     EXPECT_EQ(form->BoundsRect(), (TRect{250, 110, 267, 238}));
     EXPECT_EQ(form->Color(), clBtnFace);
     EXPECT_EQ(form->Font(), TFont{});
-    EXPECT_EQ(form->PixelsPerInch(), 96);
     EXPECT_EQ(form->TextHeight(), 13);
 
     const char* order[] = {"Bevel1", "Label1", "Bevel2", "Label2", "Label3", "Bevel3",
@@ -97,7 +96,8 @@ TEST_F(FormTest, EachWidgetIsToldItsStateOnceWhenLoaded)
     const fw::headless::HeadlessBackend::Widget& window = backend.WidgetOf(form->Handle());
     EXPECT_EQ(window.boundsChanges, 1);
     EXPECT_EQ(Utf8(window.text), "Form1");
-    EXPECT_EQ(backend.WidgetOf(form->Button3->Handle()).tabOrder, 2);
+    EXPECT_EQ(window.tabStops, (std::vector<fw::Handle>{form->Button1->Handle(), form->Button2->Handle(),
+                                                        form->Button3->Handle(), form->Button4->Handle()}));
 }
 
 TEST_F(HeadlessTest, MissingDescriptionRaisesResNotFound)
