@@ -37,6 +37,20 @@ TEST_F(WindowTest, WindowHasTheDesignedClientSize)
     EXPECT_TRUE(area->verticalScrollBar()->isVisible());
 }
 
+// The extent follows the components both ways: a reading wider than the
+// window makes it scroll, a short one again ends that.
+TEST_F(WindowTest, ScrollsOnlyWhileTheComponentsReachBeyondTheClientArea)
+{
+    auto* area = static_cast<QScrollArea*>(window);
+    form->Label4->SetCaption(std::string(60, '0').c_str());
+    QTest::qWait(50);
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    form->Label4->SetCaption("0");
+    QTest::qWait(50);
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+}
+
 // Run once as it is and once with QT_SCALE_FACTOR=2: the whole window
 // scales and its image is drawn at the device's resolution.
 TEST_F(WindowTest, ScalesWithTheDisplay)
