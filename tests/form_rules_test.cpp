@@ -16,6 +16,11 @@ struct TabCase {
     std::vector<fw::Handle> sequence;
 };
 
+void PrintTo(const TabCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class TabSequenceTable : public ::testing::TestWithParam<TabCase> {};
 
 TEST_P(TabSequenceTable, GivenOrdersAscendingTiesByCreationUngivenLast)
