@@ -206,6 +206,16 @@ TEST_F(WindowTest, LabelsUseTheirOwnFontsAtTheDesignedPixelHeight)
     EXPECT_NEAR(LabelOf(form->Label1)->width(), QFontMetricsF(LabelOf(form->Label1)->font()).horizontalAdvance("<b>00</b>"), 1.0);
 }
 
+// Liberation Sans for the Latin text, then the CJK faces the package
+// depends on, named so that no fallback search runs; the faces of other
+// systems would each cost a search that finds nothing.
+TEST_F(WindowTest, LabelsNameTheLatinFaceThenThePackagedCjkFaces)
+{
+    QStringList expected{"Liberation Sans", "WenQuanYi Micro Hei", "Noto Sans CJK TC", "Sans Serif"};
+    for (const TLabel* label : {form->Label1, form->Label4})
+        EXPECT_EQ(LabelOf(label)->font().families(), expected) << label->Name();
+}
+
 // The CJK face's package turns its hinting off; the toolkit reads only the
 // hint style, which must say the same.
 TEST_F(WindowTest, AFaceItsPackageLeavesUnhintedIsDrawnUnhinted)
