@@ -222,6 +222,9 @@ INSTANTIATE_TEST_SUITE_P(
         // cannot hold is one '?'.
         BrokenCase{"PartlyInCodePage", "Caption = 'Counter'", "Caption = '計\xF0\x9F\x98\x80時'",
                    "Window description, line 59: Text cannot be held in code page 950: '計?時'"},
+        // The sizes are pixels at 96 dpi, which the toolkit scales.
+        BrokenCase{"OtherResolution", "PixelsPerInch = 96", "PixelsPerInch = 120",
+                   "Window description, line 14: unsupported resolution: 120"},
         // Only the look that is drawn: a bevel has no other and no face.
         BrokenCase{"BevelFrame", "    Height = 41\n  end\n  object Label1", "    Shape = bsFrame\n  end\n  object Label1",
                    "Window description, line 20: unsupported bevel shape: bsFrame"},
