@@ -21,12 +21,6 @@ std::size_t sequenceLength(std::string_view text)
     return length;
 }
 
-bool isLeadByte(char c)
-{
-    auto byte = static_cast<unsigned char>(c);
-    return byte >= 0x81 && byte <= 0xFE;
-}
-
 bool isAscii(std::string_view text)
 {
     for (unsigned char c : text)
@@ -72,7 +66,7 @@ std::string AnsiString::ToUtf8() const
     std::string out;
     std::string_view rest = bytes_;
     while (!rest.empty()) {
-        std::size_t length = isLeadByte(rest[0]) && rest.size() > 1 ? 2 : 1;
+        std::size_t length = fw::code_page::IsLeadByte(rest[0]) && rest.size() > 1 ? 2 : 1;
         std::optional<std::string> one = fw::code_page::ToUtf8(rest.substr(0, length));
         out += one ? *one : "\xEF\xBF\xBD";
         rest.remove_prefix(one ? length : 1);

@@ -1,5 +1,6 @@
 #include "framework/application.h"
 
+#include "framework/code_page.h"
 #include "framework/events.h"
 #include "framework/forms.h"
 #include "framework/resources.h"
@@ -87,12 +88,10 @@ AnsiString ErrorBoxText(const AnsiString& message)
     const std::string& bytes = message.bytes();
     if (bytes.empty())
         return message;
-    // In code page 950 a byte from 0x81 to 0xFE leads a two-byte character.
     std::size_t last = 0;
     for (std::size_t i = 0; i < bytes.size();) {
         last = i;
-        auto byte = static_cast<unsigned char>(bytes[i]);
-        i += byte >= 0x81 && byte <= 0xFE && i + 1 < bytes.size() ? 2 : 1;
+        i += fw::code_page::IsLeadByte(bytes[i]) && i + 1 < bytes.size() ? 2 : 1;
     }
     if (static_cast<unsigned char>(bytes[last]) > '.')
         return message + ".";

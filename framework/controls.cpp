@@ -58,8 +58,13 @@ TControl::~TControl()
 {
     for (TControl* child : children_)
         child->parent_ = nullptr;
-    if (parent_)
+    // What kind of control this was is gone by now: the parent hears of
+    // both.
+    if (parent_) {
         std::erase(parent_->children_, this);
+        parent_->ChildrenMoved();
+        parent_->TabStopsChanged();
+    }
     if (handle_)
         fw::CurrentToolkit().DestroyWidget(handle_);
 }
@@ -88,9 +93,26 @@ void TControl::PushAll()
     toolkit.SetFont(handle_, font_);
     if (hasFace_)
         toolkit.SetColor(handle_, color_);
+    PushOwnState(toolkit);
     captionExtent_ = toolkit.SetText(handle_, caption_);
     bounds_ = FittedBounds();
-    toolkit.SetBounds(handle_, bounds_);
+    toolkit.SetBounds(handle_, WidgetBounds());
+    TellParent();
+}
+
+void TControl::TellParent()
+{
+    if (!parent_)
+        return;
+    parent_->ChildrenMoved();
+    if (TabStop())
+        parent_->TabStopsChanged();
+}
+
+void TControl::TellParentTabStops()
+{
+    if (parent_)
+        parent_->TabStopsChanged();
 }
 
 void TControl::Fit()
@@ -103,12 +125,15 @@ void TControl::SetParent(TControl* parent)
 {
     if (parent == parent_)
         return;
-    if (parent_)
+    if (parent_) {
         std::erase(parent_->children_, this);
+        TellParent();
+    }
     parent_ = parent;
     if (!parent_)
         return;
     parent_->children_.push_back(this);
+    TellParent();
     ApplyParentFont();
     ApplyParentColor();
     if (!handle_)
@@ -121,8 +146,11 @@ void TControl::SetBounds(int left, int top, int width, int height)
     if (bounds == bounds_)
         return;
     bounds_ = bounds;
-    if (Live())
-        fw::CurrentToolkit().SetBounds(handle_, bounds_);
+    if (!Live())
+        return;
+    fw::CurrentToolkit().SetBounds(handle_, WidgetBounds());
+    if (parent_)
+        parent_->ChildrenMoved();
 }
 
 void TControl::SetCaption(const AnsiString& caption)
@@ -216,9 +244,18 @@ TLabel::TLabel(TComponent* Owner) : TControl(Owner, fw::WidgetKind::Label) {}
 
 void TLabel::SetAutoSize(bool autoSize)
 {
+    if (autoSize == autoSize_)
+        return;
     autoSize_ = autoSize;
-    if (Live())
-        Fit();
+    if (!Live())
+        return;
+    fw::CurrentToolkit().SetAutoSize(Handle(), autoSize_);
+    Fit();
+}
+
+void TLabel::PushOwnState(fw::Toolkit& toolkit)
+{
+    toolkit.SetAutoSize(Handle(), autoSize_);
 }
 
 TRect TLabel::FittedBounds() const
@@ -241,16 +278,10 @@ TButton::TButton(TComponent* Owner) : TControl(Owner, fw::WidgetKind::Button) {}
 
 void TButton::SetTabOrder(int order)
 {
+    if (order == tabOrder_)
+        return;
     tabOrder_ = order;
-    if (Live())
-        fw::CurrentToolkit().SetTabOrder(Handle(), order);
-}
-
-void TButton::Loaded()
-{
-    TControl::Loaded();
-    if (Handle())
-        fw::CurrentToolkit().SetTabOrder(Handle(), tabOrder_);
+    TellParentTabStops();
 }
 
 void TButton::Click()

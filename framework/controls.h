@@ -4,6 +4,7 @@
 #include "framework/graphics.h"
 #include "framework/toolkit.h"
 
+#include <optional>
 #include <vector>
 
 // A component with a place on a form. Every control owns a toolkit widget,
@@ -36,6 +37,9 @@ public:
     void SetColor(TColor color);
 
     fw::Handle Handle() const { return handle_; }
+    // Its place in its form's tab order; nullopt for a control that takes
+    // no focus, -1 for one never given a place.
+    virtual std::optional<int> TabStop() const { return std::nullopt; }
     void Loaded() override;
     bool ReadProperty(const std::string& name, const fw::PropertyValue& value, fw::DescriptionReader& reader) override;
 
@@ -50,11 +54,22 @@ protected:
     // The bounds the control takes for its caption; by default its own.
     virtual TRect FittedBounds() const { return bounds_; }
     void Fit();
+    // What the widget is told of the bounds; by default the bounds.
+    virtual TRect WidgetBounds() const { return bounds_; }
+    // State of its own kind, told before the text is laid out.
+    virtual void PushOwnState(fw::Toolkit&) {}
+    const std::vector<TControl*>& Controls() const { return children_; }
+    // A child's bounds changed, or a child came or went.
+    virtual void ChildrenMoved() {}
+    // A child's tab stop changed, or a child came or went.
+    virtual void TabStopsChanged() {}
+    void TellParentTabStops();
 
 private:
     void ApplyParentFont();
     void ApplyParentColor();
     void PushAll();
+    void TellParent();
 
     fw::WidgetKind kind_;
     bool hasFace_;
@@ -81,6 +96,7 @@ public:
 protected:
     // Auto-size: the caption's extent; left and top stay.
     TRect FittedBounds() const override;
+    void PushOwnState(fw::Toolkit& toolkit) override;
 
 private:
     bool autoSize_ = true;
@@ -92,10 +108,10 @@ public:
 
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int order);
+    std::optional<int> TabStop() const override { return tabOrder_; }
     TNotifyEvent OnClick;
 
     void Click();
-    void Loaded() override;
     bool ReadProperty(const std::string& name, const fw::PropertyValue& value, fw::DescriptionReader& reader) override;
 
 protected:

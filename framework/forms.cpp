@@ -1,9 +1,13 @@
 #include "framework/forms.h"
 
 #include "framework/class_registry.h"
+#include "framework/form_frame.h"
 #include "framework/resources.h"
 #include "framework/runtime.h"
 #include "framework/sysutils.h"
+#include "framework/tab_order.h"
+
+#include <algorithm>
 
 // The window is made at once and told its state when the description has
 // been read.
@@ -15,8 +19,70 @@ TForm::TForm(TComponent* Owner) : TControl(Owner, fw::WidgetKind::Form)
 
 TForm::~TForm()
 {
-    // The widgets of the components go before the window that holds them.
+    // The widgets of the components go before the window that holds them,
+    // with nothing more to tell of the content.
+    destroying_ = true;
     DestroyComponents();
+}
+
+void TForm::Loaded()
+{
+    TControl::Loaded();
+    if (Handle()) {
+        TellContentExtent(true);
+        TellTabOrder(true);
+    }
+}
+
+TRect TForm::WidgetBounds() const
+{
+    return fw::ClientPlacement(BoundsRect(), fw::CurrentToolkit().FrameExtent(Handle()));
+}
+
+TSize TForm::ContentExtent() const
+{
+    TSize extent;
+    for (const TControl* control : Controls()) {
+        extent.Width = std::max(extent.Width, control->Left() + control->Width());
+        extent.Height = std::max(extent.Height, control->Top() + control->Height());
+    }
+    return extent;
+}
+
+void TForm::ChildrenMoved()
+{
+    TellContentExtent(false);
+}
+
+void TForm::TabStopsChanged()
+{
+    TellTabOrder(false);
+}
+
+void TForm::TellContentExtent(bool always)
+{
+    if (!Live() || destroying_)
+        return;
+    TSize extent = ContentExtent();
+    if (!always && extent == toldExtent_)
+        return;
+    toldExtent_ = extent;
+    fw::CurrentToolkit().SetContentExtent(Handle(), extent);
+}
+
+void TForm::TellTabOrder(bool always)
+{
+    if (!Live() || destroying_)
+        return;
+    std::vector<fw::TabStop> stops;
+    for (const TControl* control : Controls())
+        if (std::optional<int> order = control->TabStop(); order && control->Handle())
+            stops.push_back({control->Handle(), *order});
+    std::vector<fw::Handle> sequence = fw::TabSequence(std::move(stops));
+    if (!always && sequence == toldStops_)
+        return;
+    toldStops_ = std::move(sequence);
+    fw::CurrentToolkit().SetTabOrder(Handle(), toldStops_);
 }
 
 void TForm::Show()
@@ -32,9 +98,11 @@ void TForm::Close()
 
 bool TForm::ReadProperty(const std::string& name, const fw::PropertyValue& value, fw::DescriptionReader& reader)
 {
-    if (name == "PixelsPerInch")
-        pixelsPerInch_ = value.AsInt(1, 10000);
-    else if (name == "TextHeight")
+    if (name == "PixelsPerInch") {
+        // The sizes are taken as pixels at 96 dpi, the toolkit's units.
+        if (value.AsInt(1, 10000) != 96)
+            value.Reject("unsupported resolution");
+    } else if (name == "TextHeight")
         textHeight_ = value.AsInt(0, 10000);
     else if (name == "OldCreateOrder")
         // It decides when OnCreate and OnDestroy run; no form here has

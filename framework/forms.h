@@ -10,8 +10,10 @@ public:
     explicit TForm(TComponent* Owner);
     ~TForm() override;
 
-    int PixelsPerInch() const { return pixelsPerInch_; }
     int TextHeight() const { return textHeight_; }
+    // How far the components reach: the right and bottom-most of their
+    // edges, never less than 0.
+    TSize ContentExtent() const;
 
     void Show();
     // Does what its owner set, if anything: the application ends the
@@ -19,6 +21,7 @@ public:
     void Close();
     void SetCloseAction(std::function<void()> action) { closeAction_ = std::move(action); }
     bool ReadProperty(const std::string& name, const fw::PropertyValue& value, fw::DescriptionReader& reader) override;
+    void Loaded() override;
 
 protected:
     // Throws EResNotFound when no description is stored for the class, and
@@ -32,11 +35,22 @@ protected:
         return {std::move(name), [self, method](TObject* sender) { (self->*method)(sender); }};
     }
 
+    // The client area's size comes from the outer one less the frame that
+    // the toolkit answers.
+    TRect WidgetBounds() const override;
+    void ChildrenMoved() override;
+    void TabStopsChanged() override;
+
 private:
     void BackendCloseRequested() override { Close(); }
     void ReadComponent(const fw::ObjectNode& node, fw::DescriptionReader& reader);
+    // Only what changed since last told, unless `always`.
+    void TellContentExtent(bool always);
+    void TellTabOrder(bool always);
 
     std::function<void()> closeAction_;
-    int pixelsPerInch_ = 96;
     int textHeight_ = 13;
+    bool destroying_ = false;
+    TSize toldExtent_;
+    std::vector<fw::Handle> toldStops_;
 };

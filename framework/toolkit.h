@@ -7,9 +7,13 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 // What draws the components, delivers their ticks and runs the loop.
 // Components call it; it answers only through the event interfaces.
+// Every size and place it is told or answers is in pixels at 96 dpi, the
+// resolution the descriptions were designed at; the backend scales them
+// to the screen's pixels.
 namespace fw {
 
 using Handle = std::uint32_t;  // 0 is no handle
@@ -56,9 +60,16 @@ public:
     // Returns 0 when the system can make no more windows.
     virtual Handle CreateWidget(WidgetKind kind, Handle parent, WidgetEvents& events) = 0;
     virtual void DestroyWidget(Handle widget) = 0;
-    // For a form: its outer rectangle on the screen; for the rest: their
-    // rectangle in the form's client area.
+    // What a form's frame (border and caption) adds to its client area,
+    // as the backend knows it; the frame of the designer's desktop where
+    // the frame is drawn by someone else (DesignedFrame, form_frame.h).
+    virtual TSize FrameExtent(Handle form) = 0;
+    // For a form: the outer top left on the screen and the client area's
+    // size; for the rest: their rectangle in the form's client area.
     virtual void SetBounds(Handle widget, const TRect& bounds) = 0;
+    // How far a form's components reach in its client area: where the
+    // client area is smaller, it scrolls. Told again when it changes.
+    virtual void SetContentExtent(Handle form, const TSize& extent) = 0;
     // Both answer with the extent of the widget's text as now laid out, on
     // one line in its font. Only a label's answer is used: other kinds may
     // answer 0 x 0.
@@ -66,7 +77,12 @@ public:
     virtual TSize SetFont(Handle widget, const TFont& font) = 0;
     // The face of a form or label; a bevel has none and is never told.
     virtual void SetColor(Handle widget, TColor color) = 0;
-    virtual void SetTabOrder(Handle widget, int order) = 0;
+    // A label sized to its text by the framework: it may take the text's
+    // own pixels where its bounds scaled would lose or add one.
+    virtual void SetAutoSize(Handle label, bool autoSize) = 0;
+    // A form's tab stops in tab order; the first takes the focus when the
+    // form is shown.
+    virtual void SetTabOrder(Handle form, const std::vector<Handle>& stops) = 0;
     virtual void ShowWindow(Handle form) = 0;
 
     // Runs the loop until QuitLoop, then `ended`; exceptions never pass

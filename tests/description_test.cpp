@@ -14,7 +14,6 @@ TEST_F(FormTest, RealDescriptionBuildsTheTwelveComponents)
     EXPECT_EQ(form->BoundsRect(), (TRect{250, 110, 267, 238}));
     EXPECT_EQ(form->Color(), clBtnFace);
     EXPECT_EQ(form->Font(), TFont{});
-    EXPECT_EQ(form->PixelsPerInch(), 96);
     EXPECT_EQ(form->TextHeight(), 13);
 
     const char* order[] = {"Bevel1", "Label1", "Bevel2", "Label2", "Label3", "Bevel3",
@@ -97,7 +96,8 @@ TEST_F(FormTest, EachWidgetIsToldItsStateOnceWhenLoaded)
     const fw::headless::HeadlessBackend::Widget& window = backend.WidgetOf(form->Handle());
     EXPECT_EQ(window.boundsChanges, 1);
     EXPECT_EQ(Utf8(window.text), "Form1");
-    EXPECT_EQ(backend.WidgetOf(form->Button3->Handle()).tabOrder, 2);
+    EXPECT_EQ(window.tabStops, (std::vector<fw::Handle>{form->Button1->Handle(), form->Button2->Handle(),
+                                                        form->Button3->Handle(), form->Button4->Handle()}));
 }
 
 TEST_F(HeadlessTest, MissingDescriptionRaisesResNotFound)
@@ -222,6 +222,9 @@ INSTANTIATE_TEST_SUITE_P(
         // cannot hold is one '?'.
         BrokenCase{"PartlyInCodePage", "Caption = 'Counter'", "Caption = '計\xF0\x9F\x98\x80時'",
                    "Window description, line 59: Text cannot be held in code page 950: '計?時'"},
+        // The sizes are pixels at 96 dpi, which the toolkit scales.
+        BrokenCase{"OtherResolution", "PixelsPerInch = 96", "PixelsPerInch = 120",
+                   "Window description, line 14: unsupported resolution: 120"},
         // Only the look that is drawn: a bevel has no other and no face.
         BrokenCase{"BevelFrame", "    Height = 41\n  end\n  object Label1", "    Shape = bsFrame\n  end\n  object Label1",
                    "Window description, line 20: unsupported bevel shape: bsFrame"},

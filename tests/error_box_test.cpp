@@ -36,6 +36,12 @@ TEST(ErrorBoxText, AppendsAPeriodAfterCharactersAboveIt)
         {"\xB5\x4C", "\xB5\x4C."},                  // 無, whose trail byte is below '.'
         {"ok\xA1\x43", "ok\xA1\x43."},              // a full-width comma ends in 0x43
         {"\xA4\x40", "\xA4\x40."},                  // 一: trail byte '@'
+        // A lead byte (0x81 to 0xFE) takes the next byte with it, whatever
+        // that is: the last character is then the pair.
+        {"\x81!", "\x81!."},
+        {"\xFE!", "\xFE!."},
+        {"\x80!", "\x80!"},
+        {"\xFF!", "\xFF!"},
         {"", ""},
     };
     for (const Case& c : cases)

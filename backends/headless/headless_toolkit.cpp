@@ -106,6 +106,18 @@ void HeadlessToolkit::DestroyWidget(fw::Handle widget)
     widgets_.erase(widget);
 }
 
+TSize HeadlessToolkit::FrameExtent(fw::Handle)
+{
+    return frame_;
+}
+
+void HeadlessToolkit::SetContentExtent(fw::Handle form, const TSize& extent)
+{
+    Widget& w = widgets_.at(form);
+    w.contentExtent = extent;
+    ++w.contentExtentChanges;
+}
+
 void HeadlessToolkit::SetBounds(fw::Handle widget, const TRect& bounds)
 {
     Widget& w = widgets_.at(widget);
@@ -133,9 +145,14 @@ void HeadlessToolkit::SetColor(fw::Handle widget, TColor color)
     widgets_.at(widget).color = color;
 }
 
-void HeadlessToolkit::SetTabOrder(fw::Handle widget, int order)
+void HeadlessToolkit::SetAutoSize(fw::Handle label, bool autoSize)
 {
-    widgets_.at(widget).tabOrder = order;
+    widgets_.at(label).autoSize = autoSize;
+}
+
+void HeadlessToolkit::SetTabOrder(fw::Handle form, const std::vector<fw::Handle>& stops)
+{
+    widgets_.at(form).tabStops = stops;
 }
 
 void HeadlessToolkit::ShowWindow(fw::Handle form)

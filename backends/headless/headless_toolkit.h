@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backends/headless/headless_platform.h"
+#include "framework/form_frame.h"
 #include "framework/toolkit.h"
 
 #include <cstdint>
@@ -35,7 +36,11 @@ public:
         AnsiString text;
         TFont font;
         std::optional<TColor> color;  // never told: none
-        int tabOrder = -1;
+        std::optional<bool> autoSize;
+        // A form's: its tab stops in order, its components' extent.
+        std::vector<fw::Handle> tabStops;
+        std::optional<TSize> contentExtent;
+        int contentExtentChanges = 0;
         bool visible = false;
         int textChanges = 0;
         int boundsChanges = 0;
@@ -74,6 +79,8 @@ public:
     // system out of windows; none when unset.
     void SetWidgetsLeft(std::optional<int> left) { widgetsLeft_ = left; }
     std::size_t RunningTimers() const { return timers_.size(); }
+    // The frame every form answers; the designer's unless set.
+    void SetFrame(TSize frame) { frame_ = frame; }
 
     // The desktop says the regional settings changed.
     void AnnounceSettingsChange();
@@ -93,11 +100,14 @@ public:
     void StopTimer(fw::Handle timer) override;
     fw::Handle CreateWidget(fw::WidgetKind kind, fw::Handle parent, fw::WidgetEvents& events) override;
     void DestroyWidget(fw::Handle widget) override;
+    TSize FrameExtent(fw::Handle) override;
     void SetBounds(fw::Handle widget, const TRect& bounds) override;
+    void SetContentExtent(fw::Handle form, const TSize& extent) override;
     TSize SetText(fw::Handle widget, const AnsiString& text) override;
     TSize SetFont(fw::Handle widget, const TFont& font) override;
     void SetColor(fw::Handle widget, TColor color) override;
-    void SetTabOrder(fw::Handle widget, int order) override;
+    void SetAutoSize(fw::Handle label, bool autoSize) override;
+    void SetTabOrder(fw::Handle form, const std::vector<fw::Handle>& stops) override;
     void ShowWindow(fw::Handle form) override;
     void RunLoop(std::function<void()> ended) override;
     void QuitLoop() override;
@@ -134,6 +144,7 @@ private:
     fw::Handle nextTimer_ = 1;
     bool noTimerLeft_ = false;
     std::optional<int> widgetsLeft_;
+    TSize frame_ = fw::DesignedFrame;
     std::map<fw::Handle, Widget> widgets_;
     fw::Handle nextWidget_ = 1;
     std::vector<ErrorBoxRecord> errorBoxes_;

@@ -1,5 +1,8 @@
 #include "backends/qt/conversions.h"
 
+#include "framework/cjk_faces.h"
+#include "framework/font_rules.h"
+
 #include <QApplication>
 #include <QPalette>
 
@@ -27,19 +30,33 @@ QColor ToQColor(TColor color)
     }
 }
 
+namespace {
+
+// Liberation Sans keeps the designed widths closest; the set-up installs
+// it. The CJK faces the package asks for come next: named, they serve the
+// Chinese captions at once, where the fallback would try the system's
+// faces one by one. The faces of other systems are left out: each missing
+// one would cost a search of fontconfig.
+QStringList Families()
+{
+    QStringList families{QStringLiteral("Liberation Sans")};
+    for (const CjkFace& face : CjkFallbackFaces())
+        if (face.packaged)
+            families.append(QString::fromUtf8(face.name.data(), static_cast<qsizetype>(face.name.size())));
+    families.append(QStringLiteral("Sans Serif"));
+    return families;
+}
+
+}
+
 QFont ToQFont(const TFont& font)
 {
-    // Liberation Sans keeps the designed widths closest; the set-up installs
-    // it. The CJK faces the package asks for come next: named, they serve
-    // the Chinese captions at once, where the fallback would try the
-    // system's faces one by one.
+    static const QStringList families = Families();
     QFont qfont;
-    qfont.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("WenQuanYi Micro Hei"),
-                       QStringLiteral("Noto Sans CJK TC"), QStringLiteral("Sans Serif")});
+    qfont.setFamilies(families);
     qfont.setStyleHint(QFont::SansSerif);
-    // A negative height is the character height; a positive one includes
-    // the internal leading, roughly a fifth more.
-    int pixels = font.Height < 0 ? -font.Height : font.Height * 5 / 6;
+    // The toolkit sets the character height alone.
+    int pixels = CharacterPixels(PixelHeightOf(font.Height));
     qfont.setPixelSize(pixels > 0 ? pixels : 1);
     qfont.setBold(font.Bold);
     qfont.setItalic(font.Italic);

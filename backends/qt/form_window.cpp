@@ -4,11 +4,6 @@
 
 namespace fw::qt {
 
-namespace {
-constexpr int FrameWidth = 8;    // 4 pixels of border each side
-constexpr int FrameHeight = 27;  // a 19-pixel caption and the borders
-}
-
 FormWindow::FormWindow(WidgetEvents& events) : events_(events), client_(new FormClient)
 {
     setFrameShape(QFrame::NoFrame);
@@ -22,10 +17,10 @@ FormWindow::FormWindow(WidgetEvents& events) : events_(events), client_(new Form
                    | Qt::WindowCloseButtonHint);
 }
 
-void FormWindow::SetOuterBounds(const TRect& bounds)
+void FormWindow::Place(const TRect& bounds)
 {
     move(bounds.Left, bounds.Top);
-    resize(std::max(1, bounds.Width - FrameWidth), std::max(1, bounds.Height - FrameHeight));
+    resize(std::max(1, bounds.Width), std::max(1, bounds.Height));
 }
 
 void FormWindow::SetFaceColor(const QColor& color)
@@ -35,13 +30,9 @@ void FormWindow::SetFaceColor(const QColor& color)
     client_->setPalette(palette);
 }
 
-void FormWindow::ChildMoved(const QRect& geometry)
+void FormWindow::SetContentExtent(const QSize& extent)
 {
-    QSize extent = extent_.expandedTo(QSize(geometry.right() + 1, geometry.bottom() + 1));
-    if (extent != extent_) {
-        extent_ = extent;
-        client_->setMinimumSize(extent_);
-    }
+    client_->setMinimumSize(extent);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)

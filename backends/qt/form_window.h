@@ -20,11 +20,12 @@ public:
     explicit FormWindow(WidgetEvents& events);
 
     QWidget* Client() const { return client_; }
-    // Outer rectangle, as designed: the frame of a classic sizeable window
-    // is taken off for the client area.
-    void SetOuterBounds(const TRect& bounds);
+    // The outer top left and the client area's size: the window manager
+    // adds its frame around it.
+    void Place(const TRect& bounds);
     void SetFaceColor(const QColor& color);
-    void ChildMoved(const QRect& geometry);
+    // Beyond it the client area scrolls.
+    void SetContentExtent(const QSize& extent);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -32,7 +33,6 @@ protected:
 private:
     WidgetEvents& events_;
     QWidget* client_;
-    QSize extent_;
 };
 
 }

@@ -118,9 +118,9 @@ bool GlyphTiles::Draw(QImage& target, QPointF origin, qreal scale, const QRect& 
         placed_.push_back({&tile, at});
     }
     QRect bounds = clip & target.rect();
-    // Into the very bytes the painter draws on: a writable scan line would
-    // detach the image from the window's backing store.
-    auto* bits = const_cast<uchar*>(target.constBits());
+    // Into the very bytes the painter draws on: the backing store's image
+    // is shared with nothing, so asking for them writable copies nothing.
+    uchar* bits = target.bits();
     qsizetype stride = target.bytesPerLine();
     QRect background = fill & bounds;
     for (int y = background.top(); y <= background.bottom(); ++y) {

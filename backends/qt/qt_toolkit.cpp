@@ -9,6 +9,7 @@
 #include "backends/qt/quit_signals.h"
 #include "backends/qt/tick_painter.h"
 #include "backends/qt/widget_adapters.h"
+#include "framework/form_frame.h"
 #include "framework/program_name.h"
 #include "framework/sysutils.h"
 
@@ -162,12 +163,26 @@ void QtToolkit::DestroyWidget(Handle handle)
     QWidget* widget = found->second->Widget();
     tickPainter_->Forget(widget);
     widgets_.erase(found);
+    firstStops_.erase(handle);
+    std::erase_if(firstStops_, [handle](const auto& entry) { return entry.second == handle; });
     delete widget;
+}
+
+// The window manager or compositor draws the frame, and tells of it only
+// once the window shows.
+TSize QtToolkit::FrameExtent(Handle)
+{
+    return DesignedFrame;
 }
 
 void QtToolkit::SetBounds(Handle handle, const TRect& bounds)
 {
     AdapterOf(handle).SetBounds(bounds);
+}
+
+void QtToolkit::SetContentExtent(Handle form, const TSize& extent)
+{
+    AdapterOf(form).Window()->SetContentExtent(QSize(extent.Width, extent.Height));
 }
 
 TSize QtToolkit::SetText(Handle handle, const AnsiString& text)
@@ -196,25 +211,22 @@ void QtToolkit::SetColor(Handle handle, TColor color)
     AdapterOf(handle).SetColor(ToQColor(color));
 }
 
-void QtToolkit::SetTabOrder(Handle handle, int order)
+void QtToolkit::SetTabOrder(Handle form, const std::vector<Handle>& stops)
 {
-    AdapterOf(handle).SetTabOrder(order);
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(AdapterOf(stops[i - 1]).Widget(), AdapterOf(stops[i]).Widget());
+    if (stops.empty())
+        firstStops_.erase(form);
+    else
+        firstStops_[form] = stops.front();
 }
 
 void QtToolkit::ShowWindow(Handle form)
 {
-    FormWindow* window = AdapterOf(form).Window();
-    std::vector<const WidgetAdapter*> stops;
-    for (const auto& [handle, adapter] : widgets_)
-        if (adapter->Window() == window && adapter->TabStop())
-            stops.push_back(adapter.get());
-    std::stable_sort(stops.begin(), stops.end(),
-                     [](const WidgetAdapter* a, const WidgetAdapter* b) { return *a->TabStop() < *b->TabStop(); });
-    for (std::size_t i = 1; i < stops.size(); ++i)
-        QWidget::setTabOrder(stops[i - 1]->Widget(), stops[i]->Widget());
-    if (!stops.empty())
-        stops.front()->Widget()->setFocus(Qt::OtherFocusReason);
-    window->show();
+    auto first = firstStops_.find(form);
+    if (first != firstStops_.end())
+        AdapterOf(first->second).Widget()->setFocus(Qt::OtherFocusReason);
+    AdapterOf(form).Window()->show();
 }
 
 void QtToolkit::RunLoop(std::function<void()> ended)

@@ -30,11 +30,14 @@ public:
     void StopTimer(Handle timer) override;
     Handle CreateWidget(WidgetKind kind, Handle parent, WidgetEvents& events) override;
     void DestroyWidget(Handle widget) override;
+    TSize FrameExtent(Handle form) override;
     void SetBounds(Handle widget, const TRect& bounds) override;
+    void SetContentExtent(Handle form, const TSize& extent) override;
     TSize SetText(Handle widget, const AnsiString& text) override;
     TSize SetFont(Handle widget, const TFont& font) override;
     void SetColor(Handle widget, TColor color) override;
-    void SetTabOrder(Handle widget, int order) override;
+    void SetAutoSize(Handle, bool) override {}
+    void SetTabOrder(Handle form, const std::vector<Handle>& stops) override;
     void ShowWindow(Handle form) override;
     void RunLoop(std::function<void()> ended) override;
     void QuitLoop() override;
@@ -60,6 +63,8 @@ private:
     std::unique_ptr<QuitSignals> quitSignals_;
     std::vector<QMessageBox*> openBoxes_;
     std::unordered_map<Handle, std::unique_ptr<WidgetAdapter>> widgets_;
+    // Each form's first tab stop, focused when the form shows.
+    std::unordered_map<Handle, Handle> firstStops_;
     Handle nextWidget_ = 1;
     std::unordered_map<int, TimerEvents*> timers_;
     std::vector<std::pair<TFont, QFont>> fonts_;

@@ -23,7 +23,7 @@ public:
     explicit FormAdapter(WidgetEvents& events) : WidgetAdapter(new FormWindow(events)) {}
 
     QWidget* Widget() const override { return Window(); }
-    void SetBounds(const TRect& bounds) override { Window()->SetOuterBounds(bounds); }
+    void SetBounds(const TRect& bounds) override { Window()->Place(bounds); }
     QSize SetText(const QString& text) override
     {
         Window()->setWindowTitle(text);
@@ -48,7 +48,6 @@ public:
     {
         QRect geometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
         Widget()->setGeometry(geometry);
-        Window()->ChildMoved(geometry);
         if (!placed_) {
             placed_ = true;
             Widget()->show();
@@ -116,12 +115,8 @@ public:
         SetTextColor(button_, color, true);
         return {};
     }
-    void SetTabOrder(int order) override { tabOrder_ = order; }
-    std::optional<int> TabStop() const override { return tabOrder_; }
-
 private:
     ButtonWidget* button_;
-    int tabOrder_ = -1;
 };
 
 // Edges only: no text, no face.

@@ -6,7 +6,6 @@
 #include <QSize>
 #include <QString>
 #include <memory>
-#include <optional>
 
 class QWidget;
 
@@ -32,9 +31,6 @@ public:
     virtual QSize SetText(const QString& text) = 0;
     virtual QSize SetFont(const QFont& font, const QColor& color) = 0;
     virtual void SetColor(const QColor&) {}
-    virtual void SetTabOrder(int) {}
-    // Its place in the tab order; nullopt for a widget that takes no focus.
-    virtual std::optional<int> TabStop() const { return std::nullopt; }
 
 protected:
     explicit WidgetAdapter(FormWindow* window) : window_(window) {}

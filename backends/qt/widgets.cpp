@@ -1,6 +1,7 @@
 #include "backends/qt/widgets.h"
 
 #include "backends/qt/conversions.h"
+#include "framework/bevel_rule.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -211,18 +212,12 @@ void BevelWidget::paintEvent(QPaintEvent* event)
     // edges are ever drawn.
     if (QRect(1, 1, width() - 2, height() - 2).contains(event->rect()))
         return;
-    // Edges of whole device pixels at any scale, flush with the outside:
-    // as many as the scale's whole part, so that 150 % keeps them crisp
-    // and 200 % doubles them.
+    // Edges of whole device pixels at any scale, flush with the outside.
     qreal scale = devicePixelRatioF();
-    qreal edge = std::max<qreal>(1, std::floor(scale)) / scale;
-    qreal width = this->width(), height = this->height();
+    qreal edge = BevelEdgePixels(scale) / scale;
     QPainter painter(this);
-    QColor shadow = ToQColor(clBtnShadow), highlight = ToQColor(clBtnHighlight);
-    painter.fillRect(QRectF(0, 0, width, edge), shadow);
-    painter.fillRect(QRectF(0, 0, edge, height), shadow);
-    painter.fillRect(QRectF(0, height - edge, width, edge), highlight);
-    painter.fillRect(QRectF(width - edge, 0, edge, height), highlight);
+    for (const BevelStroke<qreal>& stroke : BevelStrokes<qreal>(width(), height(), edge))
+        painter.fillRect(QRectF(stroke.left, stroke.top, stroke.width, stroke.height), ToQColor(stroke.color));
 }
 
 }

@@ -1,19 +1,11 @@
 #include "backends/win32/bevel.h"
 
 #include "backends/win32/colors.h"
-
-#include <algorithm>
+#include "framework/bevel_rule.h"
 
 namespace fw::win32 {
 
 namespace {
-
-// Whole pixels, as many as the scale's whole part: crisp at 150 %,
-// doubled at 200 %.
-int EdgeWidth(int dpi)
-{
-    return std::max(1, dpi / DesignDpi);
-}
 
 void Fill(HDC dc, int left, int top, int right, int bottom, COLORREF color)
 {
@@ -40,20 +32,14 @@ void Bevel::Place()
     InvalidateFrame(painted_);
 }
 
-// The bottom and right edges are drawn last, so the two corners where the
-// colours meet take the highlight.
 void Bevel::Paint(HDC dc) const
 {
     RECT r = ClientRect();
     if (IsRectEmpty(&r))
         return;
-    int edge = EdgeWidth(Surface().dpi);
-    COLORREF shadow = ToColorRef(clBtnShadow);
-    COLORREF highlight = ToColorRef(clBtnHighlight);
-    Fill(dc, r.left, r.top, r.right, r.top + edge, shadow);
-    Fill(dc, r.left, r.top, r.left + edge, r.bottom, shadow);
-    Fill(dc, r.left, r.bottom - edge, r.right, r.bottom, highlight);
-    Fill(dc, r.right - edge, r.top, r.right, r.bottom, highlight);
+    int edge = BevelEdgePixels(static_cast<double>(Surface().dpi) / DesignDpi);
+    for (const BevelStroke<int>& s : BevelStrokes<int>(r.right - r.left, r.bottom - r.top, edge))
+        Fill(dc, r.left + s.left, r.top + s.top, r.left + s.left + s.width, r.top + s.top + s.height, ToColorRef(s.color));
 }
 
 }

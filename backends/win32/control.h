@@ -40,6 +40,8 @@ public:
     virtual TSize SetText(const AnsiString&) { return {}; }
     virtual TSize SetFont(const TFont&) { return {}; }
     virtual void SetColor(TColor) {}
+    // Only a label sizes itself to its text.
+    virtual void SetAutoSize(bool) {}
     // The surface's resolution or scroll position changed.
     virtual void Rescale() { Place(); }
     virtual void Place() = 0;
@@ -50,8 +52,6 @@ public:
     virtual std::optional<HBRUSH> ColorStatic(HDC) const { return std::nullopt; }
     virtual void Clicked() {}
     virtual bool TabStop() const { return false; }
-    int TabOrder() const { return tabOrder_; }
-    void SetTabOrder(int order) { tabOrder_ = order; }
 
 protected:
     const FormSurface& Surface() const { return surface_; }
@@ -60,7 +60,6 @@ protected:
 private:
     const FormSurface& surface_;
     TRect bounds_;
-    int tabOrder_ = -1;
 };
 
 // A component that is a child window of a class of Windows.

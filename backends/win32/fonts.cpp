@@ -1,20 +1,15 @@
 #include "backends/win32/fonts.h"
 
 #include "backends/win32/dpi.h"
+#include "framework/cjk_faces.h"
+#include "framework/font_rules.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 
 namespace fw::win32 {
 
 namespace {
-
-// Traditional Chinese faces first, as the captions are Traditional
-// Chinese; the last ones are what Wine finds through fontconfig.
-constexpr std::array<const wchar_t*, 9> FallbackFaces{
-    L"PMingLiU",           L"MingLiU", L"Microsoft JhengHei", L"Microsoft YaHei", L"SimSun",
-    L"WenQuanYi Micro Hei", L"Noto Sans CJK TC", L"AR PL UMing TW", L"Droid Sans Fallback"};
 
 // Printable ASCII: every text face has it, so the readings, which change
 // on every tick, are never looked at glyph by glyph.
@@ -49,7 +44,7 @@ bool InRanges(const GLYPHSET& set, wchar_t c)
 }
 
 // Font names come from the window description as UTF-8.
-std::wstring FaceName(const std::string& name)
+std::wstring FaceName(std::string_view name)
 {
     int length = static_cast<int>(std::min<std::size_t>(name.size(), LF_FACESIZE * 4));
     int size = MultiByteToWideChar(CP_UTF8, 0, name.data(), length, nullptr, 0);
@@ -75,9 +70,9 @@ Fonts::Key Fonts::KeyFor(const TFont& font, int dpi, std::wstring face, BYTE cha
 {
     if (face.size() >= LF_FACESIZE)
         face.resize(LF_FACESIZE - 1);
-    // A negative height is the character height, a positive one the cell
-    // height; either is pixels at the design resolution.
-    int height = font.Height < 0 ? -Scale(-font.Height, dpi) : Scale(font.Height, dpi);
+    // CreateFont takes a character height as a negative number.
+    FontPixelHeight rule = PixelHeightOf(font.Height);
+    int height = rule.characterHeight ? -Scale(rule.pixels, dpi) : Scale(rule.pixels, dpi);
     return {std::move(face), height, font.Bold ? FW_BOLD : FW_NORMAL, font.Italic, font.Underline, font.StrikeOut,
             charset};
 }
@@ -128,8 +123,8 @@ HFONT Fonts::ForText(const TFont& font, int dpi, std::wstring_view text)
     HFONT named = Get(KeyFor(font, dpi, FaceName(font.Name), CharsetOf(font.Charset)));
     if (PlainAscii(text) || Covers(named, text))
         return named;
-    for (const wchar_t* face : FallbackFaces) {
-        HFONT fallback = Get(KeyFor(font, dpi, face, DEFAULT_CHARSET));
+    for (const CjkFace& face : CjkFallbackFaces()) {
+        HFONT fallback = Get(KeyFor(font, dpi, FaceName(face.name), DEFAULT_CHARSET));
         if (Covers(fallback, text))
             return fallback;
     }

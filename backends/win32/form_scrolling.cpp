@@ -35,24 +35,10 @@ SCROLLINFO BarInfo(HWND window, int bar)
 
 }
 
-SIZE FormWindow::ContentExtent() const
+void FormWindow::SetContentExtent(const TSize& extent)
 {
-    SIZE extent{0, 0};
-    for (const auto& control : controls_) {
-        RECT rect = control->ContentRect();
-        extent.cx = std::max(extent.cx, rect.right);
-        extent.cy = std::max(extent.cy, rect.bottom);
-    }
-    return extent;
-}
-
-// A reading's new text moves its label's edge on most ticks, but seldom
-// the edge of all the components.
-void FormWindow::ContentChanged()
-{
-    SIZE content = ContentExtent();
-    if (content.cx != content_.cx || content.cy != content_.cy)
-        UpdateScrollBars();
+    content_ = extent;
+    UpdateScrollBars();
 }
 
 // A bar that comes or goes changes the client area and so maybe the need
@@ -63,7 +49,7 @@ void FormWindow::UpdateScrollBars()
         return;
     updatingScrollBars_ = true;
     HWND window = Hwnd();
-    SIZE content = content_ = ContentExtent();
+    SIZE content{Scale(content_.Width, surface_.dpi), Scale(content_.Height, surface_.dpi)};
     for (int round = 0; round < 3; ++round) {
         RECT before{};
         GetClientRect(window, &before);

@@ -8,7 +8,6 @@
 #include "framework/sysutils.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace fw::win32 {
 
@@ -63,10 +62,9 @@ void FormWindow::RemoveControl(Control* control)
         return;
     std::unique_ptr<Control> removed = std::move(*found);
     controls_.erase(found);
+    std::erase(tabStops_, control);
     if (focus_ && focus_ == removed->Hwnd())
         focus_ = nullptr;
-    removed.reset();
-    ContentChanged();
 }
 
 Control* FormWindow::ControlOf(HWND hwnd) const
@@ -100,9 +98,15 @@ SIZE FormWindow::OuterSizeAt(int dpi) const
             MulDiv(outer.bottom - outer.top - now.cy, dpi, surface_.dpi) + then.cy};
 }
 
+TSize FormWindow::FrameExtent() const
+{
+    SIZE frame = FrameSize(Style, ExStyle, surface_.dpi);
+    return {MulDiv(frame.cx, DesignDpi, surface_.dpi), MulDiv(frame.cy, DesignDpi, surface_.dpi)};
+}
+
 // The client area scales; the frame is what Windows draws at the
 // resolution, which is not the design's frame scaled.
-void FormWindow::SetOuterBounds(const TRect& bounds)
+void FormWindow::Place(const TRect& bounds)
 {
     placed_ = true;
     HWND window = Hwnd();
@@ -110,10 +114,9 @@ void FormWindow::SetOuterBounds(const TRect& bounds)
     int dpi = WindowDpi(window);
     if (dpi != surface_.dpi)
         ChangeDpi(dpi, nullptr);
-    SIZE designFrame = FrameSize(Style, ExStyle, DesignDpi);
     SIZE frame = FrameSize(Style, ExStyle, dpi);
-    int width = Scale(std::max<int>(0, bounds.Width - designFrame.cx), dpi) + frame.cx;
-    int height = Scale(std::max<int>(0, bounds.Height - designFrame.cy), dpi) + frame.cy;
+    int width = Scale(std::max(0, bounds.Width), dpi) + frame.cx;
+    int height = Scale(std::max(0, bounds.Height), dpi) + frame.cy;
     SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     UpdateScrollBars();
 }
@@ -132,32 +135,22 @@ void FormWindow::ChangeDpi(int dpi, const RECT* suggested)
     InvalidateRect(Hwnd(), nullptr, TRUE);
 }
 
-// Tab order -1 (never given one) comes after all others.
-std::vector<Control*> FormWindow::TabStops() const
-{
-    std::vector<Control*> stops;
-    for (const auto& control : controls_)
-        if (control->TabStop() && control->Hwnd())
-            stops.push_back(control.get());
-    auto key = [](const Control* c) { return c->TabOrder() < 0 ? INT_MAX : c->TabOrder(); };
-    std::stable_sort(stops.begin(), stops.end(), [key](const Control* a, const Control* b) { return key(a) < key(b); });
-    return stops;
-}
-
 // The dialog manager walks the children in z-order, so the z-order is the
 // tab order; the buttons lie above the labels.
 void FormWindow::ArrangeTabOrder()
 {
     HWND after = HWND_TOP;
-    for (Control* stop : TabStops()) {
+    for (Control* stop : tabStops_) {
+        if (!stop->Hwnd())
+            continue;
         SetWindowPos(stop->Hwnd(), after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         after = stop->Hwnd();
     }
 }
 
-void FormWindow::SetTabOrder(Control& control, int order)
+void FormWindow::SetTabOrder(std::vector<Control*> stops)
 {
-    control.SetTabOrder(order);
+    tabStops_ = std::move(stops);
     ArrangeTabOrder();
 }
 
@@ -174,10 +167,8 @@ void FormWindow::Show()
 void FormWindow::RestoreFocus()
 {
     HWND target = focus_ && IsChild(Hwnd(), focus_) ? focus_ : nullptr;
-    if (!target) {
-        std::vector<Control*> stops = TabStops();
-        target = stops.empty() ? nullptr : stops.front()->Hwnd();
-    }
+    if (!target && !tabStops_.empty())
+        target = tabStops_.front()->Hwnd();
     if (target)
         SetFocus(target);
 }

@@ -31,14 +31,19 @@ public:
 
     Control* AddControl(WidgetKind kind, WidgetEvents& events);
     void RemoveControl(Control* control);
-    // Its components' extent may have changed.
-    void ContentChanged();
-    // The outer rectangle at the design resolution, placed on the screen
-    // as it stands.
-    void SetOuterBounds(const TRect& bounds);
+    // What the frame adds to the client area at the window's resolution,
+    // in pixels at the design resolution.
+    TSize FrameExtent() const;
+    // The outer top left on the screen as it stands and the client area's
+    // size at the design resolution; the frame is Windows' at the window's
+    // resolution.
+    void Place(const TRect& bounds);
+    // The components' extent at the design resolution.
+    void SetContentExtent(const TSize& extent);
     void SetTitle(const AnsiString& title);
     void SetFace(TColor color);
-    void SetTabOrder(Control& control, int order);
+    // The tab stops in order, the first focused at the first activation.
+    void SetTabOrder(std::vector<Control*> stops);
     void Show();
 
 protected:
@@ -46,7 +51,6 @@ protected:
 
 private:
     Control* ControlOf(HWND hwnd) const;
-    std::vector<Control*> TabStops() const;
     void ArrangeTabOrder();
     void RestoreFocus();
     LRESULT FocusedButtonAsDefault() const;
@@ -56,7 +60,6 @@ private:
     void SysColorChange();
 
     // form_scrolling.cpp
-    SIZE ContentExtent() const;
     void UpdateScrollBars();
     void Scroll(int bar, int request);
     void Wheel(int delta);
@@ -66,14 +69,14 @@ private:
     FormSurface surface_;
     WidgetEvents& events_;
     std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<Control*> tabStops_;
     int created_ = 0;
     TColor face_ = clBtnFace;
     HWND focus_ = nullptr;
     bool shown_ = false;
     bool placed_ = false;
     bool updatingScrollBars_ = false;
-    // The extent the bars were last set for.
-    SIZE content_{0, 0};
+    TSize content_;
 };
 
 }

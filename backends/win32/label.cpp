@@ -26,18 +26,13 @@ TSize Label::Extent() const
     return {UnscaleUp(textPixels_.cx, dpi), UnscaleUp(textPixels_.cy, dpi)};
 }
 
-// The framework sizes a label to the extent it was told; at a resolution
-// other than the design's, the window then takes the text's own pixels,
-// also after a move to a monitor of another resolution.
-bool Label::SizedToText() const
-{
-    return Bounds().Width == told_.Width && Bounds().Height == told_.Height;
-}
-
+// The framework sizes an auto-sized label to the extent it was told; at a
+// resolution other than the design's, the window takes the text's own
+// pixels instead, also after a move to a monitor of another resolution.
 RECT Label::ContentRect() const
 {
     RECT rect = Control::ContentRect();
-    if (SizedToText()) {
+    if (autoSize_) {
         rect.right = rect.left + textPixels_.cx;
         rect.bottom = rect.top + textPixels_.cy;
     }
@@ -67,10 +62,15 @@ TSize Label::SetFont(const TFont& font)
 // pixel at another resolution, and then the framework leaves the bounds.
 TSize Label::Tell()
 {
-    told_ = Extent();
-    if (SizedToText())
+    if (autoSize_)
         Place();
-    return told_;
+    return Extent();
+}
+
+void Label::SetAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    Place();
 }
 
 void Label::SetColor(TColor color)

@@ -17,6 +17,7 @@ public:
     TSize SetText(const AnsiString& text) override;
     TSize SetFont(const TFont& font) override;
     void SetColor(TColor color) override;
+    void SetAutoSize(bool autoSize) override;
     void Rescale() override;
     RECT ContentRect() const override;
     std::optional<HBRUSH> ColorStatic(HDC dc) const override;
@@ -25,15 +26,15 @@ private:
     // Chooses the face for the text and measures it.
     void Lay();
     TSize Extent() const;
-    // The extent the framework is told, which it gives back as the bounds.
+    // The extent the framework is told, which it gives back as the bounds
+    // of an auto-sized label.
     TSize Tell();
-    bool SizedToText() const;
 
     std::wstring text_;
     TFont font_;
     TColor face_ = clBtnFace;
     SIZE textPixels_{0, 0};
-    TSize told_;
+    bool autoSize_ = false;
 };
 
 }

@@ -57,17 +57,28 @@ void Win32Toolkit::DestroyWidget(Handle handle)
     forms_.erase(handle);
 }
 
+TSize Win32Toolkit::FrameExtent(Handle handle)
+{
+    const Widget* widget = Find(handle);
+    return widget && !widget->control ? widget->form->FrameExtent() : TSize{};
+}
+
 void Win32Toolkit::SetBounds(Handle handle, const TRect& bounds)
 {
     const Widget* widget = Find(handle);
     if (!widget)
         return;
-    if (widget->control) {
+    if (widget->control)
         widget->control->SetBounds(bounds);
-        widget->form->ContentChanged();
-    } else {
-        widget->form->SetOuterBounds(bounds);
-    }
+    else
+        widget->form->Place(bounds);
+}
+
+void Win32Toolkit::SetContentExtent(Handle handle, const TSize& extent)
+{
+    const Widget* widget = Find(handle);
+    if (widget && !widget->control)
+        widget->form->SetContentExtent(extent);
 }
 
 TSize Win32Toolkit::SetText(Handle handle, const AnsiString& text)
@@ -99,11 +110,23 @@ void Win32Toolkit::SetColor(Handle handle, TColor color)
         widget->form->SetFace(color);
 }
 
-void Win32Toolkit::SetTabOrder(Handle handle, int order)
+void Win32Toolkit::SetAutoSize(Handle handle, bool autoSize)
 {
     const Widget* widget = Find(handle);
     if (widget && widget->control)
-        widget->form->SetTabOrder(*widget->control, order);
+        widget->control->SetAutoSize(autoSize);
+}
+
+void Win32Toolkit::SetTabOrder(Handle handle, const std::vector<Handle>& stops)
+{
+    const Widget* widget = Find(handle);
+    if (!widget || widget->control)
+        return;
+    std::vector<Control*> controls;
+    for (Handle stop : stops)
+        if (const Widget* found = Find(stop); found && found->form == widget->form && found->control)
+            controls.push_back(found->control);
+    widget->form->SetTabOrder(std::move(controls));
 }
 
 void Win32Toolkit::ShowWindow(Handle handle)

@@ -39,6 +39,11 @@ inline void ExpectLoweredBoxes(const QImage& shot, const TForm1& form, int scale
             EXPECT_EQ(shot.pixel(left + along, bottom - inset), highlight);
             EXPECT_EQ(shot.pixel(right - inset, top + along), highlight);
         }
+        // The highlight is drawn last: it takes the corners where the colours meet.
+        EXPECT_EQ(shot.pixel(left, top), shadow);
+        EXPECT_EQ(shot.pixel(right, top), highlight);
+        EXPECT_EQ(shot.pixel(left, bottom), highlight);
+        EXPECT_EQ(shot.pixel(right, bottom), highlight);
         EXPECT_EQ(shot.pixel(left + scale, top + scale), face);  // no second line, no fill of its own
         EXPECT_EQ(shot.pixel(left + along, bottom - scale), face);
     }

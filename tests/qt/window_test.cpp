@@ -37,6 +37,20 @@ TEST_F(WindowTest, WindowHasTheDesignedClientSize)
     EXPECT_TRUE(area->verticalScrollBar()->isVisible());
 }
 
+// The extent follows the components both ways: a reading wider than the
+// window makes it scroll, a short one again ends that.
+TEST_F(WindowTest, ScrollsOnlyWhileTheComponentsReachBeyondTheClientArea)
+{
+    auto* area = static_cast<QScrollArea*>(window);
+    form->Label4->SetCaption(std::string(60, '0').c_str());
+    QTest::qWait(50);
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    form->Label4->SetCaption("0");
+    QTest::qWait(50);
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+}
+
 // Run once as it is and once with QT_SCALE_FACTOR=2: the whole window
 // scales and its image is drawn at the device's resolution.
 TEST_F(WindowTest, ScalesWithTheDisplay)
@@ -190,6 +204,16 @@ TEST_F(WindowTest, LabelsUseTheirOwnFontsAtTheDesignedPixelHeight)
     form->Label1->SetCaption("<b>00</b>");
     EXPECT_EQ(LabelOf(form->Label1)->text().toStdString(), "<b>00</b>");
     EXPECT_NEAR(LabelOf(form->Label1)->width(), QFontMetricsF(LabelOf(form->Label1)->font()).horizontalAdvance("<b>00</b>"), 1.0);
+}
+
+// Liberation Sans for the Latin text, then the CJK faces the package
+// depends on, named so that no fallback search runs; the faces of other
+// systems would each cost a search that finds nothing.
+TEST_F(WindowTest, LabelsNameTheLatinFaceThenThePackagedCjkFaces)
+{
+    QStringList expected{"Liberation Sans", "WenQuanYi Micro Hei", "Noto Sans CJK TC", "Sans Serif"};
+    for (const TLabel* label : {form->Label1, form->Label4})
+        EXPECT_EQ(LabelOf(label)->font().families(), expected) << label->Name();
 }
 
 // The CJK face's package turns its hinting off; the toolkit reads only the

@@ -129,6 +129,11 @@ TEST_F(Pixels, FramesAreLoweredOnePixelBoxes)
             EXPECT_EQ(shot.At(r.left, y), shadow) << y;
             EXPECT_EQ(shot.At(right, y + 1), highlight) << y;
         }
+        // The highlight is drawn last: it takes the corners where the colours meet.
+        EXPECT_EQ(shot.At(r.left, r.top), shadow);
+        EXPECT_EQ(shot.At(right, r.top), highlight);
+        EXPECT_EQ(shot.At(r.left, bottom), highlight);
+        EXPECT_EQ(shot.At(right, bottom), highlight);
         // One pixel wide, with nothing of its own inside.
         EXPECT_EQ(shot.At(r.left + 1, r.top + 1), face);
         EXPECT_EQ(shot.At(right - 1, bottom - 1), face);

@@ -1,10 +1,14 @@
 #!/bin/sh
-# wine_prefix.sh WINE PREFIX: a fresh Wine prefix for one run of the tests,
-# made without Mono and Gecko so that nothing reaches for the network.
+# wine_prefix.sh WINE PREFIX [DPI]: a fresh Wine prefix for one run of the
+# tests, made without Mono and Gecko so that nothing reaches for the
+# network; its screen at DPI where one is given.
 set -eu
 wine=$1
 prefix=$2
 rm -rf "$prefix"
 mkdir -p "$prefix"
 WINEPREFIX=$prefix WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all "$wine" wineboot -i
+if [ $# -ge 3 ]; then
+    WINEPREFIX=$prefix WINEDEBUG=-all "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$3" /f >/dev/null
+fi
 WINEPREFIX=$prefix "$(dirname "$wine")/wineserver" -w 2>/dev/null || wineserver -w

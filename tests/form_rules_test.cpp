@@ -1,0 +1,173 @@
+#include "headless_fixture.h"
+
+#include "framework/bevel_rule.h"
+#include "framework/font_rules.h"
+#include "framework/tab_order.h"
+
+#include <string>
+#include <vector>
+
+// The rules that every toolkit carries out as the framework tells it.
+namespace {
+
+struct TabCase {
+    const char* name;
+    std::vector<int> orders;  // by creation; the handles are 1, 2, ...
+    std::vector<fw::Handle> sequence;
+};
+
+void PrintTo(const TabCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TabSequenceTable : public ::testing::TestWithParam<TabCase> {};
+
+TEST_P(TabSequenceTable, GivenOrdersAscendingTiesByCreationUngivenLast)
+{
+    std::vector<fw::TabStop> stops;
+    for (std::size_t i = 0; i < GetParam().orders.size(); ++i)
+        stops.push_back({static_cast<fw::Handle>(i + 1), GetParam().orders[i]});
+    EXPECT_EQ(fw::TabSequence(stops), GetParam().sequence);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TabSequenceTable,
+                         ::testing::Values(TabCase{"None", {}, {}},
+                                           TabCase{"Ascending", {0, 1, 2, 3}, {1, 2, 3, 4}},
+                                           TabCase{"Descending", {3, 2, 1, 0}, {4, 3, 2, 1}},
+                                           TabCase{"Gaps", {7, 0, 30}, {2, 1, 3}},
+                                           TabCase{"TiesByCreation", {1, 0, 1, 0}, {2, 4, 1, 3}},
+                                           TabCase{"UngivenLastByCreation", {-1, 2, -1, 0}, {4, 2, 1, 3}},
+                                           TabCase{"AllUngiven", {-1, -1, -1}, {1, 2, 3}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, TheToolkitGetsTheFormsTabStopsInOrderAsTheyChange)
+{
+    const fw::headless::HeadlessToolkit::Widget& window = backend.WidgetOf(form->Handle());
+    auto handles = [](std::initializer_list<TButton*> buttons) {
+        std::vector<fw::Handle> result;
+        for (TButton* button : buttons)
+            result.push_back(button->Handle());
+        return result;
+    };
+    form->Button1->SetTabOrder(9);
+    EXPECT_EQ(window.tabStops, handles({form->Button2, form->Button3, form->Button4, form->Button1}));
+    form->Button3->SetTabOrder(-1);
+    EXPECT_EQ(window.tabStops, handles({form->Button2, form->Button4, form->Button1, form->Button3}));
+    form->Button4->SetTabOrder(1);
+    EXPECT_EQ(window.tabStops, handles({form->Button2, form->Button4, form->Button1, form->Button3}));
+    delete std::exchange(form->Button2, nullptr);
+    EXPECT_EQ(window.tabStops, handles({form->Button4, form->Button1, form->Button3}));
+}
+
+// The description's outer size less the frame that the toolkit answers.
+TEST_F(HeadlessTest, TheFormsClientAreaIsTheOuterSizeLessTheAnsweredFrame)
+{
+    struct Case {
+        std::optional<TSize> frame;
+        TRect told;
+    };
+    for (Case c : {Case{std::nullopt, {250, 110, 259, 211}}, Case{TSize{0, 0}, {250, 110, 267, 238}},
+                   Case{TSize{12, 40}, {250, 110, 255, 198}}, Case{TSize{300, 300}, {250, 110, 0, 0}}}) {
+        if (c.frame)
+            backend.SetFrame(*c.frame);
+        TForm1 form(nullptr);
+        EXPECT_EQ(form.BoundsRect(), (TRect{250, 110, 267, 238}));
+        EXPECT_EQ(backend.WidgetOf(form.Handle()).bounds, c.told);
+    }
+}
+
+// The right and bottom-most edge of the components, told only when it
+// changes. At the start Bevel3 (8 + 241, 152 + 41) and Label4's design
+// caption of 29 bytes, 10 pixels each, from 24 on, reach furthest.
+TEST_F(FormTest, TheContentExtentFollowsTheComponentsBothWays)
+{
+    const fw::headless::HeadlessToolkit::Widget& window = backend.WidgetOf(form->Handle());
+    EXPECT_EQ(window.contentExtent, (TSize{24 + 29 * 10, 193}));
+    EXPECT_EQ(window.contentExtentChanges, 1);
+
+    struct Step {
+        const char* what;
+        std::function<void(TForm1&)> change;
+        TSize extent;
+        int changes;
+    };
+    const Step steps[] = {
+        {"a short reading shrinks it to the frame", [](TForm1& f) { f.Label4->SetCaption("0"); }, {249, 193}, 2},
+        {"another label within it tells nothing", [](TForm1& f) { f.Label1->SetCaption("00:00:00"); }, {249, 193}, 2},
+        {"a long reading grows it", [](TForm1& f) { f.Label4->SetCaption(std::string(40, '0').c_str()); },
+         {24 + 400, 193}, 3},
+        {"a label moved down", [](TForm1& f) { f.Label4->SetBounds(24, 300, 400, 23); }, {424, 300 + 23}, 4},
+        {"the label back and short", [](TForm1& f) {
+             f.Label4->SetCaption("0");
+             f.Label4->SetBounds(24, 160, 10, 23);
+         }, {249, 193}, 6},
+        {"a frame that goes", [](TForm1& f) { delete std::exchange(f.Bevel3, nullptr); }, {249, 183}, 7},
+    };
+    for (const Step& step : steps) {
+        step.change(*form);
+        EXPECT_EQ(window.contentExtent, step.extent) << step.what;
+        EXPECT_EQ(window.contentExtentChanges, step.changes) << step.what;
+    }
+}
+
+TEST_F(FormTest, LabelsTellTheToolkitWhetherTheyAreSizedToTheirText)
+{
+    for (TLabel* label : {form->Label1, form->Label2, form->Label3, form->Label4})
+        EXPECT_EQ(backend.WidgetOf(label->Handle()).autoSize, true) << label->Name();
+    EXPECT_FALSE(backend.WidgetOf(form->Button1->Handle()).autoSize.has_value());
+
+    TLabel* label = form->Label1;
+    label->SetAutoSize(false);
+    EXPECT_EQ(backend.WidgetOf(label->Handle()).autoSize, false);
+    TRect fixed = label->BoundsRect();
+    label->SetCaption("00:00:00:00:00");
+    EXPECT_EQ(backend.WidgetOf(label->Handle()).bounds, fixed);
+    label->SetAutoSize(true);
+    EXPECT_EQ(backend.WidgetOf(label->Handle()).autoSize, true);
+    TSize extent = fw::headless::HeadlessToolkit::Extent(label->Font(), "00:00:00:00:00");
+    EXPECT_EQ(backend.WidgetOf(label->Handle()).bounds, (TRect{fixed.Left, fixed.Top, extent.Width, extent.Height}));
+}
+
+TEST(FontRules, HeightSignSaysCharacterOrCellHeight)
+{
+    struct Case {
+        int height;
+        fw::FontPixelHeight rule;
+        int characterPixels;
+    };
+    for (Case c : {Case{-11, {11, true}, 11}, Case{-19, {19, true}, 19}, Case{13, {13, false}, 10},
+                   Case{24, {24, false}, 20}, Case{1, {1, false}, 0}, Case{0, {0, false}, 0}}) {
+        EXPECT_EQ(fw::PixelHeightOf(c.height), c.rule) << c.height;
+        EXPECT_EQ(fw::CharacterPixels(fw::PixelHeightOf(c.height)), c.characterPixels) << c.height;
+    }
+}
+
+TEST(BevelRule, EdgesAreWholePixelsOfTheScalesWholePart)
+{
+    struct Case {
+        double scale;
+        int edge;
+    };
+    for (Case c : {Case{0.5, 1}, Case{1, 1}, Case{1.25, 1}, Case{1.5, 1}, Case{2, 2}, Case{2.5, 2}, Case{3, 3}})
+        EXPECT_EQ(fw::BevelEdgePixels(c.scale), c.edge) << c.scale;
+}
+
+// Shadow top and left, then highlight bottom and right, which are drawn
+// last and so take the two corners where the colours meet.
+TEST(BevelRule, StrokesInDrawingOrder)
+{
+    auto strokes = fw::BevelStrokes<int>(10, 6, 2);
+    struct Expected {
+        TColor color;
+        TRect rect;
+    };
+    const Expected expected[] = {{clBtnShadow, {0, 0, 10, 2}}, {clBtnShadow, {0, 0, 2, 6}},
+                                 {clBtnHighlight, {0, 4, 10, 2}}, {clBtnHighlight, {8, 0, 2, 6}}};
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        EXPECT_EQ(strokes[i].color, expected[i].color) << i;
+        EXPECT_EQ((TRect{strokes[i].left, strokes[i].top, strokes[i].width, strokes[i].height}), expected[i].rect) << i;
+    }
+}
+
+}
