@@ -29,7 +29,12 @@ public:
         form.Show();
         focus_ = FirstTabStop();
     }
-    void Press(std::string_view button) override { backend_.Click(HandleOf(button)); }
+    void Press(std::string_view caption) override
+    {
+        for (int i = 0; i < form_->ComponentCount(); ++i)
+            if (auto* button = dynamic_cast<TButton*>(form_->Components(i)); button && Text(button->Name()) == caption)
+                backend_.Click(button->Handle());
+    }
     std::string Text(std::string_view component) override { return Record(component).text.ToUtf8(); }
     std::optional<TRect> Rect(std::string_view component) override { return Record(component).bounds; }
 

@@ -63,7 +63,13 @@ public:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
     }
 
-    void Press(std::string_view button) override { QTest::mouseClick(Widget(button), Qt::LeftButton); }
+    void Press(std::string_view caption) override
+    {
+        for (int i = 0; i < form_->ComponentCount(); ++i)
+            if (auto* button = qobject_cast<QAbstractButton*>(WidgetOf(dynamic_cast<TControl*>(form_->Components(i))));
+                button && button->text().toStdString() == caption)
+                QTest::mouseClick(button, Qt::LeftButton);
+    }
 
     std::string Text(std::string_view component) override
     {

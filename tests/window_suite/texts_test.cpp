@@ -28,6 +28,8 @@ TEST_F(Window, ShowsTheDesignCaptionsAndNothingMovesUntilAButtonIsPressed)
         EXPECT_EQ(driver->Text(row.component), row.text) << row.component;
 }
 
+const char* const ButtonCaptions[] = {"分", "秒", "1/10秒", "1/100秒"};
+
 class Modes : public Window, public ::testing::WithParamInterface<ModeRow> {};
 
 TEST_P(Modes, PressingTheButtonResetsTheReadingsAndTheFirstTickAdvancesThem)
@@ -44,7 +46,7 @@ TEST_P(Modes, PressingTheButtonResetsTheReadingsAndTheFirstTickAdvancesThem)
             firstTick = read();
     });
 
-    driver->Press("Button" + std::to_string(row.button + 1));
+    driver->Press(ButtonCaptions[row.button]);
     Readings reset = read();
     EXPECT_EQ(reset.tick, row.reset);
     EXPECT_EQ(reset.clock, row.start);
@@ -71,13 +73,13 @@ TEST_P(ErrorBoxes, AHandlerThatThrowsShowsItsBoxAndTheProgramGoesOn)
     const ThrowRow& row = GetParam();
     Application->SetTitleFromExecutable("counter");
     form->Button1->OnClick = [&row](TObject*) { row.raise(); };
-    std::vector<BoxSeen> boxes = driver->AnswerBoxes([&] { driver->Press("Button1"); });
+    std::vector<BoxSeen> boxes = driver->AnswerBoxes([&] { driver->Press("分"); });
     ASSERT_EQ(boxes.size(), row.box ? 1u : 0u);
     if (row.box) {
         EXPECT_EQ(boxes[0].caption, "counter");
         EXPECT_EQ(boxes[0].text, *row.box);
     }
-    driver->Press("Button2");
+    driver->Press("秒");
     EXPECT_EQ(driver->Text("Label1"), "00:00:00");
 }
 
@@ -88,7 +90,7 @@ TEST_F(Window, ClosingTheWindowRunsTheFormsCloseAction)
 {
     int closed = 0;
     form->SetCloseAction([&] { ++closed; });
-    driver->Press("Button4");
+    driver->Press("1/100秒");
     driver->Close();
     EXPECT_EQ(closed, 1);
 }

@@ -52,8 +52,9 @@ public:
 
     // Shows the form and returns once it is on the screen, active.
     virtual void Show(TForm& form) = 0;
-    // Components are named as in the window description ("Button1").
-    virtual void Press(std::string_view button) = 0;
+    // The button that shows the caption, clicked with the mouse.
+    virtual void Press(std::string_view caption) = 0;
+    // Components are named as in the window description ("Label1").
     // In UTF-8, as the widget holds it.
     virtual std::string Text(std::string_view component) = 0;
     // In the client area, at 96 dpi; none for what the backend draws
