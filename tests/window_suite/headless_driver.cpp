@@ -85,7 +85,11 @@ public:
         return seen;
     }
 
-    void Close() override { backend_.WidgetOf(form_->Handle()).events->BackendCloseRequested(); }
+    void Close() override
+    {
+        if (fw::WidgetEvents* events = backend_.WidgetOf(form_->Handle()).events)
+            events->BackendCloseRequested();
+    }
 
 private:
     fw::Handle HandleOf(std::string_view name) const
