@@ -185,16 +185,16 @@ TEST_P(ShorterReadings, LeaveNothingOfTheLongerBehind)
     TLabel& label = LabelNamed("Label1");
     for (const Shortening& change : Shortenings) {
         SCOPED_TRACE(change.after);
-        Set(label, change.before);
+        ASSERT_NO_FATAL_FAILURE(Set(label, change.before));
         std::optional<TRect> longer = driver->Rect("Label1");
         ASSERT_TRUE(longer.has_value());
-        Set(label, change.after);
+        ASSERT_NO_FATAL_FAILURE(Set(label, change.after));
         std::optional<TRect> shorter = driver->Rect("Label1");
         ASSERT_TRUE(shorter.has_value());
         ASSERT_LT(shorter->Width, longer->Width);
         TRect rest{shorter->Left + shorter->Width, longer->Top, longer->Width - shorter->Width, longer->Height};
 
-        Set(label, change.before);
+        ASSERT_NO_FATAL_FAILURE(Set(label, change.before));
         std::optional<Picture> drawn = driver->Pixels(rest);
         ASSERT_TRUE(drawn.has_value());
         int ink = 0;
@@ -203,7 +203,7 @@ TEST_P(ShorterReadings, LeaveNothingOfTheLongerBehind)
                 ink += drawn->At(x, y) != colors->face;
         ASSERT_GT(ink, 0) << "the longer text draws nothing there";
 
-        Set(label, change.after);
+        ASSERT_NO_FATAL_FAILURE(Set(label, change.after));
         std::optional<Picture> left = driver->Pixels(rest);
         ASSERT_TRUE(left.has_value());
         int remains = 0;

@@ -9,8 +9,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace {
 
@@ -100,19 +100,24 @@ void CALLBACK CheckWaiting(HWND, UINT, UINT_PTR, DWORD)
 }
 
 // Boxes of this thread, answered as they come up, in a loop of their own
-// or the program's.
-std::vector<BoxSeen>* boxesSeen = nullptr;
+// or the program's; a box goes only once its answer has been handled.
+struct Answering {
+    std::vector<BoxSeen> seen;
+    std::vector<HWND> answered;
+};
+Answering* answering = nullptr;
 
 void CALLBACK AnswerBox(HWND, UINT, UINT_PTR, DWORD)
 {
     EachThreadWindow([](HWND window) {
-        if (!boxesSeen || ClassOf(window) != L"#32770" || !IsWindowVisible(window))
+        if (!answering || ClassOf(window) != L"#32770" || !IsWindowVisible(window) ||
+            std::find(answering->answered.begin(), answering->answered.end(), window) != answering->answered.end())
             return;
         // The message box's text is the static control of id 0xFFFF.
         HWND text = GetDlgItem(window, 0xFFFF);
-        boxesSeen->push_back({Narrow(TextOf(window)), text ? Narrow(TextOf(text)) : "<no text>"});
+        answering->seen.push_back({Narrow(TextOf(window)), text ? Narrow(TextOf(text)) : "<no text>"});
+        answering->answered.push_back(window);
         PostMessageW(window, WM_COMMAND, IDOK, 0);
-        ShowWindow(window, SW_HIDE);
     });
 }
 
@@ -213,14 +218,14 @@ public:
 
     std::vector<BoxSeen> AnswerBoxes(const std::function<void()>& raise) override
     {
-        std::vector<BoxSeen> seen;
-        boxesSeen = &seen;
+        Answering boxes;
+        answering = &boxes;
         UINT_PTR timer = SetTimer(nullptr, 0, 20, AnswerBox);
         raise();
-        WaitUntil([&] { return !seen.empty() && !OpenBox(); }, 1s);
+        WaitUntil([&] { return !boxes.seen.empty() && !OpenBox(); }, 1s);
         KillTimer(nullptr, timer);
-        boxesSeen = nullptr;
-        return seen;
+        answering = nullptr;
+        return boxes.seen;
     }
 
     void Close() override
