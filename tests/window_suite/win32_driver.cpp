@@ -189,7 +189,7 @@ public:
         for (int round = 0; round < 20; ++round) {
             Pass(60ms);
             Picture now = Look(area);
-            if (Same(now, last))
+            if (now == last)
                 break;
             last = now;
         }
@@ -276,15 +276,6 @@ private:
         DeleteDC(memory);
         ReleaseDC(nullptr, screen);
         return Picture(area.Width, area.Height, std::move(pixels));
-    }
-
-    static bool Same(const Picture& a, const Picture& b)
-    {
-        for (int y = 0; y < a.Height(); ++y)
-            for (int x = 0; x < a.Width(); ++x)
-                if (a.At(x, y) != b.At(x, y))
-                    return false;
-        return true;
     }
 
     static bool OpenBox()

@@ -25,6 +25,7 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     std::uint32_t At(int x, int y) const { return pixels_.at(static_cast<std::size_t>(y * width_ + x)); }
+    friend bool operator==(const Picture&, const Picture&) = default;
 
 private:
     int width_;
