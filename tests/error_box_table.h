@@ -7,9 +7,9 @@
 #include <ostream>
 #include <string>
 
-// What a button handler throws, for the tests of both toolkits, and the
-// text of the one box it calls for: none for an abort. Either way the
-// program goes on.
+// What a button handler throws, for the window suite on every backend,
+// and the text of the one box it calls for: none for an abort. Either way
+// the program goes on.
 struct ThrowRow {
     const char* name;
     void (*raise)();

@@ -1,4 +1,3 @@
-#include "error_box_table.h"
 #include "headless_fixture.h"
 
 namespace {
@@ -47,32 +46,5 @@ TEST(ErrorBoxText, AppendsAPeriodAfterCharactersAboveIt)
     for (const Case& c : cases)
         EXPECT_EQ(fw::ErrorBoxText(AnsiString(c.message)).bytes(), c.text) << c.message;
 }
-
-class HandlerThrows : public FormTest, public ::testing::WithParamInterface<ThrowRow> {};
-
-TEST_P(HandlerThrows, ShowsTheBoxItCallsForAndTheFormGoesOn)
-{
-    const ThrowRow& row = GetParam();
-    Application->SetTitleFromExecutable("counter");
-    bool ran = false;
-    form->Button1->OnClick = [&ran, &row](TObject*) {
-        ran = true;
-        row.raise();
-    };
-    Click(form->Button1);
-    EXPECT_TRUE(ran);
-    ASSERT_EQ(backend.ErrorBoxes().size(), row.box ? 1u : 0u);
-    if (row.box) {
-        EXPECT_EQ(Utf8(backend.ErrorBoxes()[0].text), *row.box);
-        EXPECT_EQ(backend.ErrorBoxes()[0].caption.bytes(), "counter");
-    }
-
-    Click(form->Button2);
-    backend.Advance(1000);
-    EXPECT_EQ(Utf8(form->Label1->Caption()), "00:00:01");
-}
-
-INSTANTIATE_TEST_SUITE_P(Throws, HandlerThrows, ::testing::ValuesIn(ThrowRows),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }

@@ -43,16 +43,6 @@ TEST_P(ModeStart, ResetsTheReadingsAndStartsTheTimer)
 INSTANTIATE_TEST_SUITE_P(Modes, ModeStart, ::testing::ValuesIn(ModeRows),
                          [](const auto& info) { return "Button" + std::to_string(info.param.button + 1); });
 
-TEST_F(FormTest, IdleFormShowsTheDesignCaptions)
-{
-    EXPECT_EQ(Utf8(form->Label1->Caption()), "use Function");
-    EXPECT_EQ(Utf8(form->Label2->Caption()), "use TDateTime");
-    EXPECT_EQ(Utf8(form->Label4->Caption()), "綜合上兩優點方法" + std::string(13, ' '));
-    EXPECT_EQ(backend.RunningTimers(), 0u);
-    backend.Advance(120'000);
-    EXPECT_EQ(Utf8(form->Label1->Caption()), "use Function");
-}
-
 TEST_F(FormTest, HundredthsKeepTheirOwnSubSecondDigits)
 {
     Click(form->Button4);

@@ -6,7 +6,7 @@
 // The clock reading that tenths and hundredths show in place of the clock.
 inline const std::string NotShown = "無法顯示    ";
 
-// What each of the four buttons starts, for the tests of both toolkits:
+// What each of the four buttons starts, for the form logic and the window suite:
 // the period, the readings on the press and after the first tick.
 struct ModeRow {
     int button;  // 0 for Button1

@@ -12,6 +12,16 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
+
+namespace fw::headless {
+
+inline void PrintTo(LoopShape shape, std::ostream* os)
+{
+    *os << (shape == LoopShape::Blocking ? "a loop that blocks" : "a loop its host owns");
+}
+
+}
 
 namespace {
 

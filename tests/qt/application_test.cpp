@@ -1,6 +1,5 @@
 // Start-up and error reporting on Qt's offscreen platform, in process.
 #include "app/start.h"
-#include "error_box_table.h"
 #include "framework/resources.h"
 #include "qt_fixture.h"
 
@@ -55,36 +54,6 @@ private:
     QSet<QMessageBox*> known_;
     QTimer timer_;
 };
-
-class HandlerThrows : public WindowTest, public ::testing::WithParamInterface<ThrowRow> {};
-
-TEST_P(HandlerThrows, ShowsTheBoxItCallsForAndTheProgramGoesOn)
-{
-    const ThrowRow& row = GetParam();
-    bool ran = false;
-    form->Button1->OnClick = [&ran, &row](TObject*) {
-        ran = true;
-        row.raise();
-    };
-    BoxWatcher watcher([](const auto&) { return true; });
-    QTest::mouseClick(ButtonOf(form->Button1), Qt::LeftButton);
-    QTest::qWait(50);
-    EXPECT_TRUE(ran);
-    ASSERT_EQ(watcher.Seen().size(), row.box ? 1u : 0u);
-    if (row.box) {
-        const BoxSeen& box = watcher.Seen()[0];
-        EXPECT_EQ(box.text, *row.box);
-        EXPECT_EQ(box.caption, "counter");
-        EXPECT_EQ(box.icon, QMessageBox::Critical);
-        EXPECT_EQ(box.buttons, QMessageBox::Ok);
-    }
-
-    QTest::mouseClick(ButtonOf(form->Button2), Qt::LeftButton);
-    EXPECT_EQ(Text(form->Label1), "00:00:00");
-}
-
-INSTANTIATE_TEST_SUITE_P(Throws, HandlerThrows, ::testing::ValuesIn(ThrowRows),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 int OpenBoxes()
 {

@@ -25,11 +25,6 @@ protected:
     QImage shot;
 };
 
-TEST_F(WindowPixels, FramesAreLoweredOnePixelBoxes)
-{
-    ExpectLoweredBoxes(shot, *form);
-}
-
 TEST_F(WindowPixels, TitleIsNavy)
 {
     EXPECT_GT(NavyPixels(shot, *form->Label3), 40);

@@ -1,4 +1,3 @@
-#include "mode_table.h"
 #include "qt_fixture.h"
 
 #include <QAccessible>
@@ -7,21 +6,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
-#include <cmath>
 
 namespace {
-
-TEST_F(WindowTest, ShowsTheDesignCaptionsAndNothingMoves)
-{
-    EXPECT_EQ(window->windowTitle().toStdString(), "Form1");
-    EXPECT_EQ(Text(form->Label1), "use Function");
-    EXPECT_EQ(Text(form->Label2), "use TDateTime");
-    EXPECT_EQ(Text(form->Label3), "Counter");
-    EXPECT_EQ(Text(form->Label4), "綜合上兩優點方法" + std::string(13, ' '));
-    EXPECT_EQ(ButtonOf(form->Button3)->text().toStdString(), "1/10秒");
-    QTest::qWait(1200);
-    EXPECT_EQ(Text(form->Label1), "use Function");
-}
 
 TEST_F(WindowTest, WindowHasTheDesignedClientSize)
 {
@@ -60,81 +46,6 @@ TEST_F(WindowTest, ScalesWithTheDisplay)
     QPixmap image = window->grab();
     EXPECT_EQ(image.size(), QSize(259, 211) * factor);
     EXPECT_EQ(image.devicePixelRatio(), factor);
-}
-
-// One after the other, as a user tries them.
-TEST_F(WindowTest, MouseClickStartsEachMode)
-{
-    const TButton* buttons[] = {form->Button1, form->Button2, form->Button3, form->Button4};
-    for (const ModeRow& c : ModeRows) {
-        QTest::mouseClick(ButtonOf(buttons[c.button]), Qt::LeftButton);
-        EXPECT_EQ(Text(form->Label1), c.reset);
-        EXPECT_EQ(Text(form->Label2), c.start);
-        EXPECT_EQ(Text(form->Label4), c.reset);
-        EXPECT_EQ(form->Timer1->Interval(), c.interval);
-        EXPECT_TRUE(form->Timer1->Running());
-    }
-}
-
-TEST_F(WindowTest, FocusStartsOnButton1AndTabFollowsTheTabOrder)
-{
-    EXPECT_EQ(QApplication::focusWidget(), ButtonOf(form->Button1));
-    for (TButton* next : {form->Button2, form->Button3, form->Button4, form->Button1}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), ButtonOf(next));
-    }
-}
-
-TEST_F(WindowTest, SpaceAndEnterPressTheFocusedButton)
-{
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to 秒
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(Text(form->Label1), "00:00:00");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to 1/10秒
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(Text(form->Label2), NotShown);
-    EXPECT_EQ(form->Timer1->Interval(), 100u);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to 1/100秒
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(form->Timer1->Interval(), 10u);
-}
-
-TEST_F(WindowTest, EscapeDoesNothing)
-{
-    QTest::mouseClick(ButtonOf(form->Button2), Qt::LeftButton);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTest::keyClick(window, Qt::Key_Escape);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(Text(form->Label1), "00:00:00");
-    EXPECT_EQ(form->Timer1->Interval(), 1000u);
-}
-
-TEST_F(WindowTest, TicksUpdateTheReadingsWhileLabelsKeepLeftAndTop)
-{
-    QTest::mouseClick(ButtonOf(form->Button4), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Text(form->Label1) != "00:00:00:0"; }, 3000));
-    EXPECT_TRUE(Text(form->Label1).starts_with("00:00:0"));
-    EXPECT_EQ(Text(form->Label2), NotShown);
-    EXPECT_TRUE(Text(form->Label4).starts_with("00:00:0"));
-
-    QTest::mouseClick(ButtonOf(form->Button2), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Text(form->Label1) == "00:00:01"; }, 3000));
-    EXPECT_EQ(Text(form->Label2), "00:00:01");
-
-    for (TLabel* label : {form->Label1, form->Label2, form->Label4}) {
-        QPoint topLeft = LabelOf(label)->geometry().topLeft();
-        int width = LabelOf(label)->width();
-        label->SetCaption("0");
-        EXPECT_EQ(LabelOf(label)->geometry().topLeft(), topLeft);
-        EXPECT_LT(LabelOf(label)->width(), width);
-        label->SetCaption("00:00:00:00:00");
-        EXPECT_EQ(LabelOf(label)->geometry().topLeft(), topLeft);
-        EXPECT_EQ(LabelOf(label)->size(), LabelOf(label)->TextSize());
-        EXPECT_NEAR(LabelOf(label)->width(), QFontMetricsF(LabelOf(label)->font()).horizontalAdvance("00:00:00:00:00"), 1.0);
-    }
-    EXPECT_EQ(LabelOf(form->Label1)->geometry().topLeft(), QPoint(24, 104));
-    EXPECT_EQ(LabelOf(form->Label2)->geometry().topLeft(), QPoint(24, 48));
-    EXPECT_EQ(LabelOf(form->Label4)->geometry().topLeft(), QPoint(24, 160));
 }
 
 TEST_F(WindowTest, ScreenReadersGetTheTexts)
@@ -189,8 +100,6 @@ TEST_F(WindowTest, ButtonsLieAboveTheFramesAndLabels)
                                                              form->Label3, form->Bevel3, form->Label4})
         EXPECT_LT(position(below), position(form->Button1)) << below->Name();
     EXPECT_LT(position(form->Label1), position(form->Bevel2));
-    EXPECT_EQ(ButtonOf(form->Button1)->geometry(), QRect(176, 40, 73, 25));
-    EXPECT_EQ(ButtonOf(form->Button4)->geometry(), QRect(176, 112, 73, 25));
 }
 
 TEST_F(WindowTest, LabelsUseTheirOwnFontsAtTheDesignedPixelHeight)

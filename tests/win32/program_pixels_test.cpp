@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -113,34 +112,6 @@ TEST_F(Pixels, TheClientAreaHasItsDesignedSizeAndTheWindowItsPlace)
     EXPECT_EQ(outer.top, 110);
 }
 
-TEST_F(Pixels, FramesAreLoweredOnePixelBoxes)
-{
-    COLORREF shadow = GetSysColor(COLOR_BTNSHADOW), highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
-    COLORREF face = GetSysColor(COLOR_BTNFACE);
-    ASSERT_NE(shadow, highlight);
-    for (const RECT& r : BevelRects) {
-        SCOPED_TRACE(testing::Message() << "bevel at " << r.left << "," << r.top);
-        int right = r.right - 1, bottom = r.bottom - 1;
-        for (int x = r.left; x < right; ++x) {
-            EXPECT_EQ(shot.At(x, r.top), shadow) << x;
-            EXPECT_EQ(shot.At(x + 1, bottom), highlight) << x;
-        }
-        for (int y = r.top; y < bottom; ++y) {
-            EXPECT_EQ(shot.At(r.left, y), shadow) << y;
-            EXPECT_EQ(shot.At(right, y + 1), highlight) << y;
-        }
-        // The highlight is drawn last: it takes the corners where the colours meet.
-        EXPECT_EQ(shot.At(r.left, r.top), shadow);
-        EXPECT_EQ(shot.At(right, r.top), highlight);
-        EXPECT_EQ(shot.At(r.left, bottom), highlight);
-        EXPECT_EQ(shot.At(right, bottom), highlight);
-        // One pixel wide, with nothing of its own inside.
-        EXPECT_EQ(shot.At(r.left + 1, r.top + 1), face);
-        EXPECT_EQ(shot.At(right - 1, bottom - 1), face);
-        EXPECT_EQ(shot.At(r.left + 3, bottom - 1), face);
-    }
-}
-
 TEST_F(Pixels, TheTitleIsCounterInNavyBold)
 {
     COLORREF navy = RGB(0, 0, 0x80);
@@ -154,32 +125,6 @@ TEST_F(Pixels, TheTitleIsCounterInNavyBold)
         for (int x = 0; x < bold.Size().cx; ++x)
             navyPixels += title.At(x, y) == navy;
     EXPECT_GT(navyPixels, 40);
-}
-
-// 分 shows 00:00 in all three readings, far shorter than the captions,
-// and nothing moves before its first tick a minute later.
-TEST_F(Pixels, AShorterReadingLeavesNothingOfTheCaptionBehind)
-{
-    Picture reading = Drawn(L"00:00", L"MS Sans Serif", -19, FW_NORMAL, GetSysColor(COLOR_WINDOWTEXT));
-    COLORREF face = GetSysColor(COLOR_BTNFACE);
-    struct Framed {
-        POINT place;
-        const RECT& frame;
-    };
-    const Framed readings[] = {{ClockReadingPlace, BevelRects[0]}, {TickReadingPlace, BevelRects[1]},
-                               {MixedReadingPlace, BevelRects[2]}};
-    Click(ChildAt(form, ButtonPlaces[0]));
-    EXPECT_TRUE(WaitUntil([&] {
-        shot = ClientOnScreen(form);
-        return std::all_of(std::begin(readings), std::end(readings),
-                           [&](const Framed& r) { return shot.Part(r.place, reading.Size()) == reading; });
-    }, std::chrono::seconds(5))) << "the readings do not show 00:00 as drawn here";
-    for (const Framed& r : readings) {
-        SCOPED_TRACE(testing::Message() << "reading at " << r.place.x << "," << r.place.y);
-        int left = r.place.x + reading.Size().cx;
-        Picture rest = shot.Part({left, r.place.y}, {r.frame.right - 1 - left, reading.Size().cy});
-        EXPECT_TRUE(InkRuns(rest, face).empty()) << "something is left right of the reading";
-    }
 }
 
 // Wine's faces lack the Chinese characters, so a caption drawn in the

@@ -1,6 +1,6 @@
-// The real program under Wine, driven from another process.
-#include "form_places.h"
-#include "mode_table.h"
+// The real program under Wine, driven from another process: what only a
+// process of its own shows. The window itself is tested in the window
+// suite.
 #include "program_window.h"
 #include "wide.h"
 #include "window_driver.h"
@@ -12,8 +12,6 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::wstring TickCaption = L"use Function";
-const std::wstring ClockCaption = L"use TDateTime";
-const std::wstring MixedCaption = L"綜合上兩優點方法             ";
 
 class Program : public ::testing::Test {
 protected:
@@ -23,116 +21,10 @@ protected:
     ProgramWindow window;
 };
 
-TEST_F(Program, ShowsTheDesignCaptionsAndNothingMovesUntilAButtonIsPressed)
-{
-    const wchar_t* captions[] = {L"分", L"秒", L"1/10秒", L"1/100秒"};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(TextOf(window.buttons[i]), captions[i]);
-        EXPECT_EQ(ClassOf(window.buttons[i]), L"Button");
-    }
-    Sleep(1500);
-    EXPECT_EQ(TextOf(window.tick), TickCaption);
-    EXPECT_EQ(TextOf(window.clock), ClockCaption);
-    EXPECT_EQ(TextOf(window.mixed), MixedCaption);
-}
-
-// What the readings show once ticks have come, whatever their number:
-// the clock may also be a second ahead of the tick count.
-struct RunningPatterns {
-    const wchar_t* tick;
-    const wchar_t* mixed;
-};
-const RunningPatterns Running[] = {
-    // No test waits for the first minute tick.
-    {L"00:00", L"00:00"},
-    {L"00:00:0[1-9]", L"00:00:0[1-9]"},
-    {L"00:00:0\\d:\\d", L"00:00:0\\d:\\d"},
-    // The tick count pads the hundredths with a blank, the combined
-    // reading does not pad them.
-    {L"00:00:0\\d:[ \\d]\\d", L"00:00:0\\d:\\d{1,2}"},
-};
-
-class Modes : public Program, public ::testing::WithParamInterface<ModeRow> {};
-
-TEST_P(Modes, PressingTheButtonResetsTheReadingsAndTicksAdvanceThem)
-{
-    const ModeRow& row = GetParam();
-    const RunningPatterns& running = Running[row.button];
-    Click(window.buttons[row.button]);
-    std::wstring reset = Wide(row.reset);
-    // At the finer resolutions a tick may come between two reads; it can
-    // only be one of the first second.
-    auto justReset = [&](const std::wstring& text, const wchar_t* pattern) {
-        return text == reset || (row.interval < 1000 && text.starts_with(L"00:00:00:") && Matches(text, pattern));
-    };
-    std::wstring tick = TextOf(window.tick);
-    EXPECT_EQ(TextOf(window.clock), Wide(row.start));
-    std::wstring mixed = TextOf(window.mixed);
-    EXPECT_TRUE(justReset(tick, running.tick)) << Narrow(tick);
-    EXPECT_TRUE(justReset(mixed, running.mixed)) << Narrow(mixed);
-
-    if (row.interval == 60000) {
-        Sleep(1500);
-        EXPECT_EQ(TextOf(window.tick), reset);
-        return;
-    }
-    // Two readings in a row: the timer goes on after its first tick.
-    std::wstring first = NextTickReading(window, reset);
-    std::wstring second = NextTickReading(window, first);
-    EXPECT_TRUE(Matches(first, running.tick)) << Narrow(first);
-    EXPECT_TRUE(Matches(second, running.tick)) << Narrow(second);
-    mixed = TextOf(window.mixed);
-    EXPECT_TRUE(Matches(mixed, running.mixed)) << Narrow(mixed);
-    std::wstring clock = TextOf(window.clock);
-    if (row.start == NotShown)
-        EXPECT_EQ(clock, Wide(NotShown));
-    else
-        EXPECT_TRUE(Matches(clock, L"00:00:0[1-9]")) << Narrow(clock);
-    // Sized to their new texts, the readings keep their left edges and tops.
-    EXPECT_EQ(ChildAt(window.form, TickReadingPlace), window.tick);
-    EXPECT_EQ(ChildAt(window.form, ClockReadingPlace), window.clock);
-    EXPECT_EQ(ChildAt(window.form, MixedReadingPlace), window.mixed);
-}
-
-INSTANTIATE_TEST_SUITE_P(Program, Modes, ::testing::ValuesIn(ModeRows));
-
-TEST_F(Program, FocusStartsOnTheMinutesButtonAndTabGoesRoundTheButtonsInOrder)
-{
-    EXPECT_TRUE(WaitUntil([&] { return FocusOn(window.form) == window.buttons[0]; }, 5s))
-        << "focus on " << Narrow(TextOf(FocusOn(window.form)));
-    for (int step = 1; step <= 4; ++step) {
-        HWND next = window.buttons[step % 4];
-        PressKey(window.form, VK_TAB);
-        EXPECT_TRUE(WaitUntil([&] { return FocusOn(window.form) == next; }, 5s))
-            << "step " << step << ": focus on " << Narrow(TextOf(FocusOn(window.form)));
-    }
-}
-
-TEST_F(Program, SpaceAndEnterPressTheFocusedButton)
-{
-    PressKey(window.form, VK_TAB);
-    ASSERT_TRUE(WaitUntil([&] { return FocusOn(window.form) == window.buttons[1]; }, 5s));
-    PressKey(window.form, VK_SPACE);
-    EXPECT_TRUE(WaitUntil([&] { return TextOf(window.clock) == L"00:00:00"; }, 5s)) << Narrow(TextOf(window.clock));
-
-    PressKey(window.form, VK_TAB);
-    ASSERT_TRUE(WaitUntil([&] { return FocusOn(window.form) == window.buttons[2]; }, 5s));
-    PressKey(window.form, VK_RETURN);
-    EXPECT_TRUE(WaitUntil([&] { return TextOf(window.clock) == Wide(NotShown); }, 5s)) << Narrow(TextOf(window.clock));
-}
-
-// The Tab after it shows that Escape has been handled: keys come in order.
-TEST_F(Program, EscapePressesNoButton)
-{
-    ASSERT_TRUE(WaitUntil([&] { return FocusOn(window.form) == window.buttons[0]; }, 5s));
-    PressKey(window.form, VK_ESCAPE);
-    PressKey(window.form, VK_TAB);
-    ASSERT_TRUE(WaitUntil([&] { return FocusOn(window.form) == window.buttons[1]; }, 5s));
-    EXPECT_EQ(TextOf(window.tick), TickCaption);
-    EXPECT_EQ(TextOf(window.clock), ClockCaption);
-    EXPECT_EQ(TextOf(window.mixed), MixedCaption);
-    EXPECT_TRUE(IsWindow(window.form));
-}
+// The tick readings of seconds and of tenths once ticks have come,
+// whatever their number.
+const wchar_t* const SecondsRunning = L"00:00:0[1-9]";
+const wchar_t* const TenthsRunning = L"00:00:0\\d:\\d";
 
 TEST_F(Program, TheWindowIsSizeableAndScrollsOnlyWhileSmallerThanItsComponents)
 {
@@ -203,13 +95,13 @@ TEST_F(Program, TwoInstancesRunIndependently)
     EXPECT_EQ(TextOf(window.clock), L"00:00:00");
     std::wstring firstTicked = NextTickReading(window, L"00:00:00");
     std::wstring secondTicked = NextTickReading(second, L"00:00:00:0");
-    EXPECT_TRUE(Matches(firstTicked, Running[1].tick)) << Narrow(firstTicked);
-    EXPECT_TRUE(Matches(secondTicked, Running[2].tick)) << Narrow(secondTicked);
+    EXPECT_TRUE(Matches(firstTicked, SecondsRunning)) << Narrow(firstTicked);
+    EXPECT_TRUE(Matches(secondTicked, TenthsRunning)) << Narrow(secondTicked);
 
     PostMessageW(window.form, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(), 0u);
     std::wstring later = NextTickReading(second, TextOf(second.tick));
-    EXPECT_TRUE(Matches(later, Running[2].tick)) << Narrow(later);
+    EXPECT_TRUE(Matches(later, TenthsRunning)) << Narrow(later);
     EXPECT_TRUE(IsWindowVisible(second.form));
 }
 

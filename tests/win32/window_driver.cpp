@@ -72,15 +72,6 @@ void Click(HWND button)
     SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000, &result);
 }
 
-HWND FocusOn(HWND window)
-{
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info))
-        return nullptr;
-    return info.hwndFocus;
-}
-
 void PressKey(HWND form, WORD key, WORD modifier)
 {
     SetForegroundWindow(form);

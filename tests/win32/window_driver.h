@@ -19,8 +19,6 @@ std::wstring TextOf(HWND window);
 std::wstring ClassOf(HWND window);
 // Returns once the window's thread has handled the click.
 void Click(HWND button);
-// The window that has the keyboard focus on the thread of `window`.
-HWND FocusOn(HWND window);
 // A key pressed and released, with `modifier` (VK_MENU, VK_CONTROL...)
 // held when not 0, as the keyboard delivers it to the window that has the
 // focus, `form` brought to the front first.

@@ -1,0 +1,7 @@
+# The suite on the Win32 toolkit, in the test's own process under Wine, on
+# the real clock; the keys it sends go to the one foreground window.
+window_suite(win32 backend_toolkit backend_platform windows_program gtest_main)
+add_test(NAME window_suite_win32
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/wine.sh ${WINE_PROGRAM} ${WINE_PREFIX} $<TARGET_FILE:window_suite_win32>)
+set_tests_properties(window_suite_win32 PROPERTIES LABELS win32 FIXTURES_REQUIRED wine
+                     RESOURCE_LOCK real_time TIMEOUT 300)

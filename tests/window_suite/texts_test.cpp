@@ -1,0 +1,101 @@
+// What the window shows and does, read from its widgets.
+#include "../error_box_table.h"
+#include "../mode_table.h"
+#include "suite_fixture.h"
+
+#include "framework/application.h"
+
+namespace {
+
+struct CaptionRow {
+    const char* component;
+    std::string text;
+};
+
+const CaptionRow DesignCaptions[] = {
+    {"Label1", "use Function"},  {"Label2", "use TDateTime"}, {"Label3", "Counter"},
+    {"Label4", "綜合上兩優點方法" + std::string(13, ' ')},
+    {"Button1", "分"}, {"Button2", "秒"}, {"Button3", "1/10秒"}, {"Button4", "1/100秒"},
+};
+
+TEST_F(Window, ShowsTheDesignCaptionsAndNothingMovesUntilAButtonIsPressed)
+{
+    EXPECT_EQ(driver->Title(), "Form1");
+    for (const CaptionRow& row : DesignCaptions)
+        EXPECT_EQ(driver->Text(row.component), row.text) << row.component;
+    driver->Pass(1200ms);
+    for (const CaptionRow& row : DesignCaptions)
+        EXPECT_EQ(driver->Text(row.component), row.text) << row.component;
+}
+
+const char* const ButtonCaptions[] = {"分", "秒", "1/10秒", "1/100秒"};
+
+class Modes : public Window, public ::testing::WithParamInterface<ModeRow> {};
+
+TEST_P(Modes, PressingTheButtonResetsTheReadingsAndTheFirstTickAdvancesThem)
+{
+    const ModeRow& row = GetParam();
+    struct Readings {
+        std::string tick, clock, mixed;
+    };
+    auto read = [&] { return Readings{driver->Text("Label1"), driver->Text("Label2"), driver->Text("Label4")}; };
+    std::optional<Readings> firstTick;
+    form->Timer1->SetOnTimer([&, handler = form->Timer1->OnTimer()](TObject* sender) {
+        handler(sender);
+        if (!firstTick)
+            firstTick = read();
+    });
+
+    driver->Press(ButtonCaptions[row.button]);
+    Readings reset = read();
+    EXPECT_EQ(reset.tick, row.reset);
+    EXPECT_EQ(reset.clock, row.start);
+    EXPECT_EQ(reset.mixed, row.reset);
+    EXPECT_EQ(form->Timer1->Interval(), row.interval);
+    if (row.interval >= 60000 && !driver->VirtualTime())
+        return;
+
+    ASSERT_TRUE(driver->WaitUntil([&] { return firstTick.has_value(); }, std::chrono::milliseconds(row.interval) + 5s));
+    EXPECT_EQ(firstTick->tick, row.tickReading);
+    EXPECT_EQ(firstTick->clock, row.clockReading);
+    EXPECT_EQ(firstTick->mixed, row.mixedReading);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, Modes, ::testing::ValuesIn(ModeRows),
+                         [](const auto& info) { return "Button" + std::to_string(info.param.button + 1); });
+
+class ErrorBoxes : public Window, public ::testing::WithParamInterface<ThrowRow> {};
+
+// The box is titled as the executable is named, by the title rule, and
+// says the message, with its period, beside the error icon and OK alone;
+// the program goes on once it is answered.
+TEST_P(ErrorBoxes, AHandlerThatThrowsShowsItsBoxAndTheProgramGoesOn)
+{
+    const ThrowRow& row = GetParam();
+    Application->SetTitleFromExecutable("COUNTER.EXE");
+    form->Button1->OnClick = [&row](TObject*) { row.raise(); };
+    std::vector<BoxSeen> boxes = driver->AnswerBoxes([&] { driver->Press("分"); });
+    ASSERT_EQ(boxes.size(), row.box ? 1u : 0u);
+    if (row.box) {
+        EXPECT_EQ(boxes[0].caption, "Counter");
+        EXPECT_EQ(boxes[0].text, *row.box);
+        EXPECT_TRUE(boxes[0].errorIcon);
+        EXPECT_EQ(boxes[0].buttons, std::vector<std::string>{"OK"});
+    }
+    driver->Press("秒");
+    EXPECT_EQ(driver->Text("Label1"), "00:00:00");
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, ErrorBoxes, ::testing::ValuesIn(ThrowRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Window, ClosingTheWindowRunsTheFormsCloseAction)
+{
+    int closed = 0;
+    form->SetCloseAction([&] { ++closed; });
+    driver->Press("1/100秒");
+    driver->Close();
+    EXPECT_EQ(closed, 1);
+}
+
+}
