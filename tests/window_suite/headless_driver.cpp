@@ -87,6 +87,9 @@ public:
         return seen;
     }
 
+    fw::Platform& Platform() override { return backend_; }
+    fw::Toolkit& Toolkit() override { return backend_; }
+
     void Close() override
     {
         backend_.CloseWindow(form_->Handle());

@@ -171,6 +171,9 @@ public:
         return seen;
     }
 
+    fw::Platform& Platform() override { return *QtRuntime::platform; }
+    fw::Toolkit& Toolkit() override { return *QtRuntime::toolkit; }
+
     void Close() override
     {
         window_->close();

@@ -236,6 +236,9 @@ public:
         return boxes.seen;
     }
 
+    fw::Platform& Platform() override { return *Win32Runtime::platform; }
+    fw::Toolkit& Toolkit() override { return *Win32Runtime::toolkit; }
+
     void Close() override
     {
         PostMessageW(window_, WM_CLOSE, 0, 0);

@@ -5,6 +5,8 @@
 // implementation per backend; the tests never see which.
 #include "framework/forms.h"
 #include "framework/graphics.h"
+#include "framework/platform.h"
+#include "framework/toolkit.h"
 
 #include <chrono>
 #include <cstdint>
@@ -83,6 +85,11 @@ public:
     virtual std::vector<BoxSeen> AnswerBoxes(const std::function<void()>& raise) = 0;
     // As the desktop asks when the user closes the window.
     virtual void Close() = 0;
+
+    // What the backend installs in the runtime, for a whole run of the
+    // application on it.
+    virtual fw::Platform& Platform() = 0;
+    virtual fw::Toolkit& Toolkit() = 0;
 
     void Pass(std::chrono::milliseconds time)
     {
