@@ -3,6 +3,8 @@
 // from the screen.
 #include "window_driver.h"
 
+#include "../qt/qt_fixture.h"
+
 #include "backends/posix/posix_platform.h"
 #include "backends/qt/conversions.h"
 #include "backends/qt/qt_toolkit.h"
@@ -24,27 +26,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// One toolkit for the whole test program, as in the real one.
-class QtRuntime : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        platform = std::make_unique<fw::posix::PosixPlatform>();
-        toolkit = std::make_unique<fw::qt::QtToolkit>();
-        fw::InitRuntime(*platform, *toolkit);
-    }
-    void TearDown() override
-    {
-        Application->DestroyForms();
-        fw::ShutdownRuntime();
-        toolkit.reset();
-        platform.reset();
-    }
-    static inline std::unique_ptr<fw::posix::PosixPlatform> platform;
-    static inline std::unique_ptr<fw::qt::QtToolkit> toolkit;
-};
-
-[[maybe_unused]] const ::testing::Environment* const runtime = ::testing::AddGlobalTestEnvironment(new QtRuntime);
+[[maybe_unused]] const ::testing::Environment* const runtime = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 std::uint32_t Rgb(const QColor& color)
 {
@@ -171,8 +153,8 @@ public:
         return seen;
     }
 
-    fw::Platform& Platform() override { return *QtRuntime::platform; }
-    fw::Toolkit& Toolkit() override { return *QtRuntime::toolkit; }
+    fw::Platform& Platform() override { return *QtEnvironment::platform; }
+    fw::Toolkit& Toolkit() override { return *QtEnvironment::toolkit; }
 
     void Close() override
     {
@@ -183,7 +165,7 @@ public:
 private:
     static QWidget* WidgetOf(const TControl* control)
     {
-        return control ? QtRuntime::toolkit->WidgetOf(control->Handle()) : nullptr;
+        return control ? QtEnvironment::toolkit->WidgetOf(control->Handle()) : nullptr;
     }
     QWidget* Widget(std::string_view name) const { return WidgetOf(ComponentNamed(*form_, name)); }
     static int OpenBoxes()
