@@ -66,16 +66,19 @@ std::uint32_t Rgb(COLORREF color)
            GetBValue(color);
 }
 
+// A named callback: a lambda does not convert to the 32-bit system's
+// stdcall callbacks.
+template <class F>
+BOOL CALLBACK TakeThreadWindow(HWND window, LPARAM each)
+{
+    (*reinterpret_cast<F*>(each))(window);
+    return TRUE;
+}
+
 template <class F>
 void EachThreadWindow(F each)
 {
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM self) {
-            (*reinterpret_cast<F*>(self))(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&each));
+    EnumThreadWindows(GetCurrentThreadId(), TakeThreadWindow<F>, reinterpret_cast<LPARAM>(&each));
 }
 
 // A wait in progress: the toolkit's loop runs until a timer of this thread
