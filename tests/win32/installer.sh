@@ -11,7 +11,10 @@ run() { "$here/wine.sh" "$wine" "$prefix" "$@"; }
 settle() { WINEPREFIX=$prefix "$(dirname "$wine")/wineserver" -w; }
 fail() { echo "FAIL: $*"; exit 1; }
 
-folder="$prefix/drive_c/Program Files/Counter"
+# Where Windows puts programs of the installer's kind, as a process of
+# that kind sees it: a 32-bit one on a 64-bit system gets its own folder.
+programs=$(run cmd /c echo %ProgramFiles% | tr -d '\r')
+folder="$prefix/drive_c/${programs#C:\\}/Counter"
 shortcut="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Counter.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Counter'
 
