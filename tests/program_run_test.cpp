@@ -2,12 +2,12 @@
 // a desktop, and one that a host owns, as in a browser. The same events
 // drive both; only when the end is told differs.
 #include "app/run.h"
-#include "backends/headless/headless_backend.h"
 #include "counter/counter.h"
 #include "framework/application.h"
 #include "framework/resources.h"
 #include "framework/sysutils.h"
 #include "framework/time_separator.h"
+#include "headless_fixture.h"
 #include "mode_table.h"
 
 #include <gtest/gtest.h>
@@ -26,11 +26,6 @@ inline void PrintTo(LoopShape shape, std::ostream* os)
 namespace {
 
 using fw::headless::LoopShape;
-
-std::string Utf8(const AnsiString& text)
-{
-    return text.ToUtf8();
-}
 
 class ProgramRun : public ::testing::TestWithParam<LoopShape> {
 protected:

@@ -1,6 +1,7 @@
 #include "backends/headless/headless_toolkit.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace fw::headless {
 
@@ -218,13 +219,12 @@ void HeadlessToolkit::QuitLoop()
 // closed unanswered.
 void HeadlessToolkit::ErrorBox(const AnsiString& text, const AnsiString& caption, std::function<void()> closed)
 {
-    errorBoxes_.push_back({text, caption});
-    std::size_t box = errorBoxes_.size() - 1;
     if (shape_ == LoopShape::Hosted) {
-        boxClosed_.resize(errorBoxes_.size());
-        boxClosed_[box] = std::move(closed);
+        errorBoxes_.push_back({text, caption, true, std::move(closed)});
         return;
     }
+    errorBoxes_.push_back({text, caption, true, nullptr});
+    std::size_t box = errorBoxes_.size() - 1;
     while (errorBoxes_[box].open && !quitAsked_ && RunNextPosted()) {
     }
     errorBoxes_[box].open = false;
@@ -246,11 +246,8 @@ void HeadlessToolkit::PressOk()
             if (!errorBoxes_[box].open)
                 continue;
             errorBoxes_[box].open = false;
-            if (shape_ == LoopShape::Hosted) {
-                std::function<void()> closed = std::move(boxClosed_[box]);
-                boxClosed_[box] = nullptr;
+            if (std::function<void()> closed = std::exchange(errorBoxes_[box].closed, nullptr))
                 closed();
-            }
             return;
         }
     });

@@ -50,6 +50,8 @@ public:
         AnsiString text;
         AnsiString caption;
         bool open = true;
+        // Where the host answers it: what runs once OK is pressed.
+        std::function<void()> closed;
     };
 
     explicit HeadlessToolkit(HeadlessPlatform& clock, LoopShape shape = LoopShape::Blocking)
@@ -148,7 +150,6 @@ private:
     std::map<fw::Handle, Widget> widgets_;
     fw::Handle nextWidget_ = 1;
     std::vector<ErrorBoxRecord> errorBoxes_;
-    std::vector<std::function<void()>> boxClosed_;  // hosted: one per record
 
     LoopShape shape_;
     std::deque<std::function<void()>> posted_;

@@ -1,6 +1,7 @@
 // The real window on a real X server, read back from the screen.
 #include "pixel_checks.h"
 #include "qt_fixture.h"
+#include "set_by.h"
 
 #include <QPainter>
 #include <QScreen>
@@ -85,18 +86,6 @@ int DifferingPixels(const QImage& a, const QImage& b)
         for (int x = 0; x < left.width(); ++x)
             differing += left.pixel(x, y) != right.pixel(x, y);
     return differing;
-}
-
-enum class SetBy { Caption, Tick };
-
-const char* NameOf(SetBy by)
-{
-    return by == SetBy::Caption ? "Caption" : "Tick";
-}
-
-void PrintTo(SetBy by, std::ostream* os)
-{
-    *os << NameOf(by);
 }
 
 class WindowReadings : public WindowPixels, public ::testing::WithParamInterface<SetBy> {

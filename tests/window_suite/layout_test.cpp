@@ -1,5 +1,6 @@
 // Where the components lie and how they are painted, against the window
 // description the form was read from.
+#include "../set_by.h"
 #include "suite_fixture.h"
 
 #include "framework/description.h"
@@ -151,18 +152,6 @@ const Shortening Shortenings[] = {
     {"00:00:09:99", "00:00:10: 0"},
     {"use Function", "0"},
 };
-
-enum class SetBy { Caption, Tick };
-
-const char* NameOf(SetBy by)
-{
-    return by == SetBy::Caption ? "Caption" : "Tick";
-}
-
-void PrintTo(SetBy by, std::ostream* os)
-{
-    *os << NameOf(by);
-}
 
 class ShorterReadings : public Window, public ::testing::WithParamInterface<SetBy> {
 protected:

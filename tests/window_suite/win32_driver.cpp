@@ -4,6 +4,9 @@
 // the dialog manager handles the keys as in the program.
 #include "window_driver.h"
 
+#include "../win32/wide.h"
+#include "../win32/window_driver.h"
+
 #include "framework/application.h"
 #include "framework/runtime.h"
 
@@ -37,28 +40,6 @@ public:
 };
 
 [[maybe_unused]] const ::testing::Environment* const runtime = ::testing::AddGlobalTestEnvironment(new Win32Runtime);
-
-std::string Narrow(std::wstring_view wide)
-{
-    int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(std::max(size, 0)), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size, nullptr, nullptr);
-    return utf8;
-}
-
-std::wstring TextOf(HWND window)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(std::max(GetWindowTextW(window, text.data(), static_cast<int>(text.size())), 0)));
-    return text;
-}
-
-std::wstring ClassOf(HWND window)
-{
-    wchar_t name[64];
-    int length = GetClassNameW(window, name, 64);
-    return std::wstring(name, static_cast<std::size_t>(std::max(length, 0)));
-}
 
 std::uint32_t Rgb(COLORREF color)
 {
