@@ -22,3 +22,8 @@ endif()
 # file path.
 find_program(COUNTER_NODE node REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${COUNTER_NODE} --no-experimental-fetch)
+# Emscripten's JavaScript optimizer, run at each link, takes Debian's
+# acorn, which a Node.js from elsewhere does not look for.
+if(EXISTS /usr/share/nodejs/acorn)
+  set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+endif()

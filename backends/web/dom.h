@@ -12,7 +12,6 @@ void counter_dom_text(unsigned handle, const char* text, int* extent);
 void counter_dom_font(unsigned handle, const char* family, int pixels, int bold, int italic, int underline,
                       int strikeOut, const char* color, int* extent);
 void counter_dom_color(unsigned handle, const char* color);
-void counter_dom_auto_size(unsigned handle, int autoSize);
 void counter_dom_tab_order(unsigned form, const unsigned* stops, int count);
 void counter_dom_name(unsigned handle, const char* name);
 void counter_dom_show(unsigned form);

@@ -11,6 +11,43 @@ var LibraryCounterDom = {
 
     kinds: ['form', 'label', 'button', 'bevel'],
 
+    // The widgets' own look, whatever page holds them.
+    style: [
+      '.counter-form { position: relative; }',
+      '.counter-client { position: absolute; left: 0; top: 0; overflow: auto; transform-origin: 0 0;' +
+        ' background: ButtonFace; }',
+      '.counter-label, .counter-bevel, .counter-button { position: absolute; box-sizing: border-box; margin: 0; }',
+      '.counter-label { white-space: pre; line-height: normal; overflow: hidden; }',
+      // A lowered frame: the shadow on the top and left, the highlight over
+      // it on the bottom and right, so that it takes both corners where
+      // they meet; the page cannot name either colour (see web_fonts.cpp).
+      '.counter-bevel { border-top: 1px solid var(--shadow); border-left: 1px solid var(--shadow);' +
+        ' --shadow: color-mix(in srgb, ButtonFace 67%, CanvasText); }',
+      '.counter-bevel::after { content: ""; position: absolute; left: -1px; top: -1px; right: 0; bottom: 0;' +
+        ' border-right: 1px solid Canvas; border-bottom: 1px solid Canvas; }',
+      '.counter-button { z-index: 1; padding: 0; white-space: pre; }',
+      '.counter-box { padding: 0; min-width: 16em; max-width: min(32em, 90vw); border: 1px solid #0008;' +
+        ' background: ButtonFace; color: CanvasText; box-shadow: 0 6px 24px #0006; }',
+      '.counter-box::backdrop { background: transparent; }',
+      '.counter-box-caption { padding: 6px 10px; background: Canvas; }',
+      '.counter-box-body { display: flex; align-items: center; gap: 12px; padding: 16px 16px 8px; }',
+      '.counter-box-icon { flex: none; }',
+      '.counter-box-text { margin: 0; white-space: pre-wrap; overflow-wrap: anywhere; }',
+      '.counter-box-buttons { display: flex; justify-content: flex-end; padding: 8px 12px 12px; }',
+      '.counter-box-buttons button { min-width: 75px; }',
+    ].join('\n'),
+
+    // Tab goes round a form's buttons, as in a window of the desktop.
+    cycleTab: function(form, event) {
+      if (event.key !== 'Tab' || !form.stops || !form.stops.length) return;
+      var first = form.stops[0], last = form.stops[form.stops.length - 1];
+      var from = document.activeElement;
+      if (!event.shiftKey && from === last) first.focus();
+      else if (event.shiftKey && from === first) last.focus();
+      else return;
+      event.preventDefault();
+    },
+
     desktop: function() {
       return document.getElementById('desktop') || document.body;
     },
@@ -108,6 +145,12 @@ var LibraryCounterDom = {
   counter_dom_start: function() {
     CounterDom.widgets = new Map();
     CounterDom.timers = new Map();
+    if (!document.getElementById('counter-style')) {
+      var sheet = document.createElement('style');
+      sheet.id = 'counter-style';
+      sheet.textContent = CounterDom.style;
+      document.head.appendChild(sheet);
+    }
     addEventListener('languagechange', function() {
       if (!CounterDom.ended) _counter_settings_changed();
     });
@@ -141,6 +184,9 @@ var LibraryCounterDom = {
       widget.client.className = 'counter-client';
       widget.element.appendChild(widget.client);
       widget.scale = 1;
+      widget.client.addEventListener('keydown', function(event) {
+        CounterDom.cycleTab(widget, event);
+      });
       CounterDom.desktop().appendChild(widget.element);
     } else {
       var form = CounterDom.widgets.get(parent);
@@ -184,11 +230,8 @@ var LibraryCounterDom = {
     var style = widget.element.style;
     style.left = left + 'px';
     style.top = top + 'px';
-    // A label sized to its text takes the browser's own measure of it.
-    if (!widget.autoSize) {
-      style.width = width + 'px';
-      style.height = height + 'px';
-    }
+    style.width = width + 'px';
+    style.height = height + 'px';
   },
 
   counter_dom_text__deps: ['$CounterDom'],
@@ -239,18 +282,6 @@ var LibraryCounterDom = {
     var widget = CounterDom.widgets.get(handle);
     if (!widget) return;
     (widget.kind === 'form' ? widget.client : widget.element).style.backgroundColor = UTF8ToString(color);
-  },
-
-  counter_dom_auto_size__deps: ['$CounterDom'],
-  counter_dom_auto_size: function(handle, autoSize) {
-    var widget = CounterDom.widgets.get(handle);
-    if (!widget) return;
-    widget.autoSize = !!autoSize;
-    if (widget.autoSize) {
-      widget.element.style.width = '';
-      widget.element.style.height = '';
-    }
-    widget.element.classList.toggle('counter-fixed', !widget.autoSize);
   },
 
   // The buttons follow one another in the page in tab order; they lie above

@@ -155,11 +155,6 @@ void WebToolkit::SetColor(Handle widget, TColor color)
     counter_dom_color(widget, CssColor(color).c_str());
 }
 
-void WebToolkit::SetAutoSize(Handle label, bool autoSize)
-{
-    counter_dom_auto_size(label, autoSize);
-}
-
 void WebToolkit::SetTabOrder(Handle form, const std::vector<Handle>& stops)
 {
     counter_dom_tab_order(form, stops.data(), static_cast<int>(stops.size()));

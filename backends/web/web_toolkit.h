@@ -38,7 +38,9 @@ public:
     TSize SetText(Handle widget, const AnsiString& text) override;
     TSize SetFont(Handle widget, const TFont& font) override;
     void SetColor(Handle widget, TColor color) override;
-    void SetAutoSize(Handle label, bool autoSize) override;
+    // The text's extent is measured in CSS pixels, which the page scales
+    // itself: there is nothing to round.
+    void SetAutoSize(Handle, bool) override {}
     void SetTabOrder(Handle form, const std::vector<Handle>& stops) override;
     void SetName(Handle widget, std::string_view name) override;
     void ShowWindow(Handle form) override;
