@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { openSite } from './site.mjs';
-import { openClockedPage, readings } from './clocked_page.mjs';
+import { openClockedPage, readings } from './program_page.mjs';
 
 const focused = (page) => page.evaluate(() => document.activeElement?.dataset.name ?? null);
 

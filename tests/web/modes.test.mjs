@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { openSite } from './site.mjs';
-import { component, openClockedPage, readings } from './clocked_page.mjs';
+import { component, openClockedPage, readings } from './program_page.mjs';
 
 const NOT_SHOWN = '無法顯示    ';
 

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 import { openSite } from './site.mjs';
-import { component, openClockedPage } from './clocked_page.mjs';
+import { component, openClockedPage } from './program_page.mjs';
 
 // The components of the window description with their properties, by name.
 function designedComponents() {

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { openSite } from './site.mjs';
-import { component, openClockedPage, readings } from './clocked_page.mjs';
+import { component, openClockedPage, readings } from './program_page.mjs';
 
 const TIME = Date.UTC(2026, 5, 1, 10, 0, 0);
 

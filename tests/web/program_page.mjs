@@ -1,4 +1,5 @@
-// A page of the program on a clock of the test's own: Playwright's clock,
+// A page of the program, what its form and its boxes show, on a clock of
+// the test's own: Playwright's clock,
 // installed before the module loads and then held still, so that every tick
 // comes when the test lets time run and the readings are exactly known.
 const HOUR = 3600000;
@@ -28,4 +29,17 @@ export function component(page, name) {
 export function readings(page) {
   return page.evaluate(() =>
     ['Label1', 'Label2', 'Label4'].map((name) => document.querySelector(`.counter-form [data-name="${name}"]`).textContent));
+}
+
+// What every error box holds: the caption, the error icon, the text and OK.
+export async function boxContents(box) {
+  return box.evaluate((dialog) => ({
+    role: dialog.getAttribute('role'),
+    modal: dialog.matches(':modal'),
+    caption: dialog.querySelector('.counter-box-caption')?.textContent,
+    icon: dialog.querySelectorAll('svg.counter-box-icon').length,
+    text: dialog.querySelector('.counter-box-text')?.textContent,
+    buttons: [...dialog.querySelectorAll('button')].map((button) => button.textContent),
+    focused: document.activeElement?.textContent,
+  }));
 }
