@@ -90,6 +90,7 @@ void TControl::Loaded()
 void TControl::PushAll()
 {
     fw::Toolkit& toolkit = fw::CurrentToolkit();
+    toolkit.SetName(handle_, Name());
     toolkit.SetFont(handle_, font_);
     if (hasFace_)
         toolkit.SetColor(handle_, color_);

@@ -83,6 +83,10 @@ public:
     // A form's tab stops in tab order; the first takes the focus when the
     // form is shown.
     virtual void SetTabOrder(Handle form, const std::vector<Handle>& stops) = 0;
+    // The component's name in its description, for what finds widgets
+    // from outside (a page's scripts, automation); told with the rest of
+    // its state. A toolkit with no use for it leaves it.
+    virtual void SetName(Handle, std::string_view) {}
     virtual void ShowWindow(Handle form) = 0;
 
     // Runs the loop until QuitLoop, then `ended`; exceptions never pass

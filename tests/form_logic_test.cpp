@@ -3,6 +3,8 @@
 
 #include "framework/sysutils.h"
 
+#include <array>
+
 namespace {
 
 // A time on the virtual clock as a TDateTime: the day's number since

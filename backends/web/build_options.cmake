@@ -1,0 +1,24 @@
+# Emscripten turns catching off unless told otherwise, and an object built
+# so skips its destructors when an exception passes: every object gets the
+# same exception model, the libraries as well as the link.
+if(NOT EMSCRIPTEN)
+  message(FATAL_ERROR "The web backend builds with Emscripten: configure through emcmake")
+endif()
+
+# Native WebAssembly exceptions, or the JavaScript-based ones that every
+# engine runs (the bench compares them).
+set(COUNTER_WEB_EXCEPTIONS wasm CACHE STRING "Exception model of the module: wasm or js")
+set_property(CACHE COUNTER_WEB_EXCEPTIONS PROPERTY STRINGS wasm js)
+if(COUNTER_WEB_EXCEPTIONS STREQUAL "wasm")
+  add_compile_options(-fwasm-exceptions)
+  add_link_options(-fwasm-exceptions)
+elseif(COUNTER_WEB_EXCEPTIONS STREQUAL "js")
+  add_compile_options(-fexceptions)
+  add_link_options(-fexceptions)
+else()
+  message(FATAL_ERROR "COUNTER_WEB_EXCEPTIONS must be wasm or js, not ${COUNTER_WEB_EXCEPTIONS}")
+endif()
+# The tests run under Node, whose fetch would try to load the module from a
+# file path.
+find_program(COUNTER_NODE node REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${COUNTER_NODE} --no-experimental-fetch)

@@ -1,0 +1,375 @@
+// The page's half of the web toolkit: each widget an element, each timer
+// an interval, each error box a modal dialog; the page's events go to the
+// module's counter_* functions (web_events.cpp).
+var LibraryCounterDom = {
+  $CounterDom: {
+    widgets: null,   // handle -> {kind, element, form, ...}
+    timers: null,    // handle -> interval id
+    digitWidths: null,  // CSS font -> whether its ten digits share one width
+    measure: null,   // a 2D context, used only to measure digits
+    ended: false,
+
+    kinds: ['form', 'label', 'button', 'bevel'],
+
+    desktop: function() {
+      return document.getElementById('desktop') || document.body;
+    },
+
+    // A form wider than the page (a phone) is scaled down whole; browser
+    // zoom and the screen's density scale it by themselves.
+    fit: function(form) {
+      var width = form.width || 1, height = form.height || 1;
+      var room = document.documentElement.clientWidth - 16;
+      var scale = room > 0 && room < width ? room / width : 1;
+      form.scale = scale;
+      form.element.style.width = width * scale + 'px';
+      form.element.style.height = height * scale + 'px';
+      form.client.style.transform = scale === 1 ? '' : 'scale(' + scale + ')';
+      // Centred on a whole pixel, so that one-pixel edges stay crisp.
+      form.element.style.marginLeft = Math.max(0, Math.floor((room + 16 - width * scale) / 2)) + 'px';
+    },
+
+    // A text's extent on one line in the label's font, in CSS pixels. A
+    // reading that changed only in digits, in a font whose digits share one
+    // width, keeps its extent: nothing is laid out for it.
+    extent: function(widget, text) {
+      if (widget.kind !== 'label') return [0, 0];
+      var last = widget.text;
+      widget.text = text;
+      if (widget.size && last !== null && CounterDom.digitsOnlyChange(last, text) &&
+          CounterDom.evenDigits(widget.cssFont)) {
+        return widget.size;
+      }
+      var range = document.createRange();
+      range.selectNodeContents(widget.element);
+      var box = range.getBoundingClientRect();
+      var scale = widget.form ? widget.form.scale : 1;
+      // An empty text keeps the height of the last, as one line's.
+      var height = text === '' && last ? (widget.size || [0, 0])[1] : Math.ceil(box.height / scale - 0.01);
+      widget.size = [Math.ceil(box.width / scale - 0.01), height];
+      return widget.size;
+    },
+
+    digitsOnlyChange: function(a, b) {
+      if (a.length !== b.length) return false;
+      for (var i = 0; i < a.length; ++i) {
+        var x = a.charCodeAt(i), y = b.charCodeAt(i);
+        if (x !== y && (x < 48 || x > 57 || y < 48 || y > 57)) return false;
+      }
+      return true;
+    },
+
+    evenDigits: function(font) {
+      if (!CounterDom.digitWidths) CounterDom.digitWidths = new Map();
+      var known = CounterDom.digitWidths.get(font);
+      if (known !== undefined) return known;
+      if (!CounterDom.measure) CounterDom.measure = document.createElement('canvas').getContext('2d');
+      var context = CounterDom.measure;
+      var even = !!context;
+      if (even) {
+        context.font = font;
+        var width = context.measureText('0').width;
+        for (var d = 1; d <= 9 && even; ++d) even = context.measureText(String(d)).width === width;
+      }
+      CounterDom.digitWidths.set(font, even);
+      return even;
+    },
+
+    put: function(out, size) {
+      if (!out) return;
+      HEAP32[out >> 2] = size[0];
+      HEAP32[(out >> 2) + 1] = size[1];
+    },
+
+    boxIcon: function() {
+      var ns = 'http://www.w3.org/2000/svg';
+      var svg = document.createElementNS(ns, 'svg');
+      svg.setAttribute('viewBox', '0 0 32 32');
+      svg.setAttribute('width', '32');
+      svg.setAttribute('height', '32');
+      svg.setAttribute('aria-hidden', 'true');
+      svg.setAttribute('class', 'counter-box-icon');
+      var circle = document.createElementNS(ns, 'circle');
+      circle.setAttribute('cx', '16');
+      circle.setAttribute('cy', '16');
+      circle.setAttribute('r', '15');
+      circle.setAttribute('fill', '#e81123');
+      var cross = document.createElementNS(ns, 'path');
+      cross.setAttribute('d', 'M10 10 22 22M22 10 10 22');
+      cross.setAttribute('stroke', '#fff');
+      cross.setAttribute('stroke-width', '3');
+      svg.appendChild(circle);
+      svg.appendChild(cross);
+      return svg;
+    },
+  },
+
+  counter_dom_start__deps: ['$CounterDom'],
+  counter_dom_start: function() {
+    CounterDom.widgets = new Map();
+    CounterDom.timers = new Map();
+    addEventListener('languagechange', function() {
+      if (!CounterDom.ended) _counter_settings_changed();
+    });
+    addEventListener('resize', function() {
+      CounterDom.widgets.forEach(function(widget) {
+        if (widget.kind === 'form') CounterDom.fit(widget);
+      });
+    });
+    // Leaving the page closes its windows, as a desktop's log-off does; a
+    // page the browser keeps and brings back starts afresh.
+    addEventListener('pagehide', function() {
+      CounterDom.widgets.forEach(function(widget, handle) {
+        if (widget.kind === 'form' && !CounterDom.ended) _counter_close_requested(handle);
+      });
+    });
+    addEventListener('pageshow', function(event) {
+      if (event.persisted) location.reload();
+    });
+  },
+
+  counter_dom_create__deps: ['$CounterDom'],
+  counter_dom_create: function(handle, kind, parent) {
+    var name = CounterDom.kinds[kind];
+    var widget = {kind: name, text: null, size: null, cssFont: '', form: null};
+    if (name === 'form') {
+      widget.element = document.createElement('div');
+      widget.element.className = 'counter-form';
+      widget.element.setAttribute('role', 'group');
+      widget.element.hidden = true;
+      widget.client = document.createElement('div');
+      widget.client.className = 'counter-client';
+      widget.element.appendChild(widget.client);
+      widget.scale = 1;
+      CounterDom.desktop().appendChild(widget.element);
+    } else {
+      var form = CounterDom.widgets.get(parent);
+      widget.form = form || null;
+      if (name === 'button') {
+        widget.element = document.createElement('button');
+        widget.element.type = 'button';
+        widget.element.addEventListener('click', function() {
+          _counter_clicked(handle);
+        });
+      } else {
+        widget.element = document.createElement('div');
+        widget.element.setAttribute('aria-hidden', name === 'bevel' ? 'true' : 'false');
+      }
+      widget.element.className = 'counter-' + name;
+      (form ? form.client : CounterDom.desktop()).appendChild(widget.element);
+    }
+    CounterDom.widgets.set(handle, widget);
+  },
+
+  counter_dom_destroy__deps: ['$CounterDom'],
+  counter_dom_destroy: function(handle) {
+    var widget = CounterDom.widgets.get(handle);
+    if (!widget) return;
+    widget.element.remove();
+    CounterDom.widgets.delete(handle);
+  },
+
+  counter_dom_bounds__deps: ['$CounterDom'],
+  counter_dom_bounds: function(handle, left, top, width, height) {
+    var widget = CounterDom.widgets.get(handle);
+    if (!widget) return;
+    if (widget.kind === 'form') {
+      widget.width = width;
+      widget.height = height;
+      widget.client.style.width = width + 'px';
+      widget.client.style.height = height + 'px';
+      CounterDom.fit(widget);
+      return;
+    }
+    var style = widget.element.style;
+    style.left = left + 'px';
+    style.top = top + 'px';
+    // A label sized to its text takes the browser's own measure of it.
+    if (!widget.autoSize) {
+      style.width = width + 'px';
+      style.height = height + 'px';
+    }
+  },
+
+  counter_dom_text__deps: ['$CounterDom'],
+  counter_dom_text: function(handle, text, extent) {
+    var widget = CounterDom.widgets.get(handle);
+    if (!widget) return;
+    var value = UTF8ToString(text);
+    if (widget.kind === 'form') {
+      document.title = value;
+      widget.element.setAttribute('aria-label', value);
+      return;
+    }
+    if (widget.kind === 'bevel') return;
+    if (widget.element.textContent !== value) {
+      widget.element.textContent = value;
+      // Text the program changes while its window shows is a reading: a
+      // timer to a screen reader, which reads it when asked and does not
+      // announce every change.
+      if (widget.kind === 'label' && widget.form && !widget.form.element.hidden)
+        widget.element.setAttribute('role', 'timer');
+    }
+    CounterDom.put(extent, CounterDom.extent(widget, value));
+  },
+
+  counter_dom_font__deps: ['$CounterDom'],
+  counter_dom_font: function(handle, family, pixels, bold, italic, underline, strikeOut, color, extent) {
+    var widget = CounterDom.widgets.get(handle);
+    if (!widget) return;
+    var target = widget.kind === 'form' ? widget.client : widget.element;
+    var style = target.style;
+    style.fontFamily = UTF8ToString(family);
+    style.fontSize = pixels + 'px';
+    style.fontWeight = bold ? 'bold' : 'normal';
+    style.fontStyle = italic ? 'italic' : 'normal';
+    var lines = [];
+    if (underline) lines.push('underline');
+    if (strikeOut) lines.push('line-through');
+    style.textDecoration = lines.length ? lines.join(' ') : 'none';
+    style.color = UTF8ToString(color);
+    widget.cssFont = (italic ? 'italic ' : '') + (bold ? 'bold ' : '') + pixels + 'px ' + style.fontFamily;
+    widget.size = null;
+    CounterDom.put(extent, widget.kind === 'label' && widget.text !== null ?
+                             CounterDom.extent(widget, widget.text) : [0, 0]);
+  },
+
+  counter_dom_color__deps: ['$CounterDom'],
+  counter_dom_color: function(handle, color) {
+    var widget = CounterDom.widgets.get(handle);
+    if (!widget) return;
+    (widget.kind === 'form' ? widget.client : widget.element).style.backgroundColor = UTF8ToString(color);
+  },
+
+  counter_dom_auto_size__deps: ['$CounterDom'],
+  counter_dom_auto_size: function(handle, autoSize) {
+    var widget = CounterDom.widgets.get(handle);
+    if (!widget) return;
+    widget.autoSize = !!autoSize;
+    if (widget.autoSize) {
+      widget.element.style.width = '';
+      widget.element.style.height = '';
+    }
+    widget.element.classList.toggle('counter-fixed', !widget.autoSize);
+  },
+
+  // The buttons follow one another in the page in tab order; they lie above
+  // the labels and frames whatever their order.
+  counter_dom_tab_order__deps: ['$CounterDom'],
+  counter_dom_tab_order: function(form, stops, count) {
+    var owner = CounterDom.widgets.get(form);
+    if (!owner) return;
+    owner.stops = [];
+    for (var i = 0; i < count; ++i) {
+      var widget = CounterDom.widgets.get(HEAPU32[(stops >> 2) + i]);
+      if (!widget) continue;
+      owner.client.appendChild(widget.element);
+      owner.stops.push(widget.element);
+    }
+  },
+
+  counter_dom_name__deps: ['$CounterDom'],
+  counter_dom_name: function(handle, name) {
+    var widget = CounterDom.widgets.get(handle);
+    if (widget) widget.element.dataset.name = UTF8ToString(name);
+  },
+
+  counter_dom_show__deps: ['$CounterDom'],
+  counter_dom_show: function(form) {
+    var widget = CounterDom.widgets.get(form);
+    if (!widget) return;
+    widget.element.hidden = false;
+    CounterDom.fit(widget);
+    if (widget.stops && widget.stops.length) widget.stops[0].focus();
+  },
+
+  // Late ticks merge as the browser merges an interval's; a hidden page's
+  // come as seldom as the browser lets them, and nothing makes up for it.
+  counter_dom_start_timer__deps: ['$CounterDom'],
+  counter_dom_start_timer: function(handle, interval) {
+    CounterDom.timers.set(handle, setInterval(function() {
+      _counter_tick(handle);
+    }, interval));
+  },
+
+  counter_dom_stop_timer__deps: ['$CounterDom'],
+  counter_dom_stop_timer: function(handle) {
+    var id = CounterDom.timers.get(handle);
+    if (id === undefined) return;
+    clearInterval(id);
+    CounterDom.timers.delete(handle);
+  },
+
+  // Modal over the page: what lies behind is inert while ticks go on, a
+  // further box opens over it, and the focus goes back where it was.
+  counter_dom_error_box__deps: ['$CounterDom'],
+  counter_dom_error_box: function(box, text, caption) {
+    var id = 'counter-box-' + box;
+    var dialog = document.createElement('dialog');
+    dialog.className = 'counter-box';
+    dialog.setAttribute('role', 'alertdialog');
+    dialog.setAttribute('aria-labelledby', id + '-caption');
+    dialog.setAttribute('aria-describedby', id + '-text');
+    var title = document.createElement('div');
+    title.className = 'counter-box-caption';
+    title.id = id + '-caption';
+    title.textContent = UTF8ToString(caption);
+    var body = document.createElement('div');
+    body.className = 'counter-box-body';
+    var message = document.createElement('p');
+    message.className = 'counter-box-text';
+    message.id = id + '-text';
+    message.textContent = UTF8ToString(text);
+    body.appendChild(CounterDom.boxIcon());
+    body.appendChild(message);
+    var buttons = document.createElement('div');
+    buttons.className = 'counter-box-buttons';
+    var ok = document.createElement('button');
+    ok.type = 'button';
+    ok.textContent = 'OK';
+    buttons.appendChild(ok);
+    dialog.appendChild(title);
+    dialog.appendChild(body);
+    dialog.appendChild(buttons);
+
+    var before = document.activeElement;
+    var answered = false;
+    var answer = function() {
+      if (answered) return;
+      answered = true;
+      dialog.close();
+      dialog.remove();
+      if (before && before.isConnected && typeof before.focus === 'function') before.focus();
+      _counter_box_closed(box);
+    };
+    ok.addEventListener('click', answer);
+    // Escape answers a box of OK alone with OK, as on the desktop.
+    dialog.addEventListener('cancel', function(event) {
+      event.preventDefault();
+      answer();
+    });
+    document.body.appendChild(dialog);
+    dialog.showModal();
+    ok.focus();
+  },
+
+  counter_dom_icon__deps: ['$CounterDom'],
+  counter_dom_icon: function(image, length) {
+    var bytes = HEAPU8.slice(image, image + length);
+    var link = document.querySelector('link[rel="icon"]') || document.createElement('link');
+    link.rel = 'icon';
+    link.type = 'image/png';
+    link.href = URL.createObjectURL(new Blob([bytes], {type: 'image/png'}));
+    if (!link.isConnected) document.head.appendChild(link);
+  },
+
+  counter_dom_ended__deps: ['$CounterDom'],
+  counter_dom_ended: function(status) {
+    CounterDom.ended = true;
+    var notice = document.getElementById('ended');
+    if (notice) notice.hidden = false;
+    console.log('counter: exit status ' + status);
+  },
+};
+
+mergeInto(LibraryManager.library, LibraryCounterDom);

@@ -1,0 +1,12 @@
+#include "framework/native_resources.h"
+
+namespace fw {
+
+// A WebAssembly module has no resource section: every resource is embedded
+// through the framework's own table.
+std::optional<std::string_view> FindNativeResource(std::string_view)
+{
+    return std::nullopt;
+}
+
+}

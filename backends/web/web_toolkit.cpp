@@ -1,0 +1,207 @@
+#include "backends/web/web_toolkit.h"
+
+#include "backends/web/dom.h"
+#include "backends/web/web_fonts.h"
+#include "framework/font_rules.h"
+#include "framework/form_frame.h"
+
+#include <utility>
+
+namespace fw::web {
+
+namespace {
+
+WebToolkit* current = nullptr;
+
+std::string Utf8(const AnsiString& text)
+{
+    return text.ToUtf8();
+}
+
+}
+
+WebToolkit* CurrentWebToolkit()
+{
+    return current;
+}
+
+WebToolkit::WebToolkit()
+{
+    counter_dom_start();
+    current = this;
+}
+
+WebToolkit::~WebToolkit()
+{
+    for (const auto& [handle, events] : timers_)
+        counter_dom_stop_timer(handle);
+    if (current == this)
+        current = nullptr;
+}
+
+void WebToolkit::Deliver(const std::function<void()>& event)
+{
+    ++delivering_;
+    event();
+    --delivering_;
+    if (delivering_ > 0 || !quitAsked_ || !loopRunning_)
+        return;
+    quitAsked_ = false;
+    loopRunning_ = false;
+    std::function<void()> ended = std::exchange(loopEnded_, nullptr);
+    ended();
+}
+
+void WebToolkit::Clicked(Handle widget)
+{
+    Deliver([this, widget] {
+        if (auto found = widgets_.find(widget); found != widgets_.end())
+            found->second->BackendClicked();
+    });
+}
+
+void WebToolkit::CloseRequested(Handle form)
+{
+    Deliver([this, form] {
+        if (auto found = widgets_.find(form); found != widgets_.end())
+            found->second->BackendCloseRequested();
+    });
+}
+
+void WebToolkit::Tick(Handle timer)
+{
+    Deliver([this, timer] {
+        if (auto found = timers_.find(timer); found != timers_.end())
+            found->second->BackendTick();
+    });
+}
+
+void WebToolkit::SettingsChanged()
+{
+    Deliver([this] {
+        if (desktop_)
+            desktop_->BackendSettingsChanged();
+    });
+}
+
+void WebToolkit::BoxClosed(int box)
+{
+    Deliver([this, box] {
+        auto found = boxes_.find(box);
+        if (found == boxes_.end())
+            return;
+        std::function<void()> closed = std::move(found->second);
+        boxes_.erase(found);
+        closed();
+    });
+}
+
+Handle WebToolkit::StartTimer(unsigned intervalMs, TimerEvents& events)
+{
+    Handle handle = nextHandle_++;
+    timers_[handle] = &events;
+    counter_dom_start_timer(handle, intervalMs);
+    return handle;
+}
+
+void WebToolkit::StopTimer(Handle timer)
+{
+    if (timers_.erase(timer))
+        counter_dom_stop_timer(timer);
+}
+
+Handle WebToolkit::CreateWidget(WidgetKind kind, Handle parent, WidgetEvents& events)
+{
+    Handle handle = nextHandle_++;
+    widgets_[handle] = &events;
+    counter_dom_create(handle, static_cast<int>(kind), parent);
+    return handle;
+}
+
+void WebToolkit::DestroyWidget(Handle widget)
+{
+    if (widgets_.erase(widget))
+        counter_dom_destroy(widget);
+}
+
+TSize WebToolkit::FrameExtent(Handle)
+{
+    return DesignedFrame;
+}
+
+void WebToolkit::SetBounds(Handle widget, const TRect& bounds)
+{
+    counter_dom_bounds(widget, bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+}
+
+TSize WebToolkit::SetText(Handle widget, const AnsiString& text)
+{
+    int extent[2] = {};
+    counter_dom_text(widget, Utf8(text).c_str(), extent);
+    return {extent[0], extent[1]};
+}
+
+TSize WebToolkit::SetFont(Handle widget, const TFont& font)
+{
+    int extent[2] = {};
+    int pixels = CharacterPixels(PixelHeightOf(font.Height));
+    counter_dom_font(widget, CssFontFamily(font.Name).c_str(), pixels > 0 ? pixels : 1, font.Bold, font.Italic,
+                     font.Underline, font.StrikeOut, CssColor(font.Color).c_str(), extent);
+    return {extent[0], extent[1]};
+}
+
+void WebToolkit::SetColor(Handle widget, TColor color)
+{
+    counter_dom_color(widget, CssColor(color).c_str());
+}
+
+void WebToolkit::SetAutoSize(Handle label, bool autoSize)
+{
+    counter_dom_auto_size(label, autoSize);
+}
+
+void WebToolkit::SetTabOrder(Handle form, const std::vector<Handle>& stops)
+{
+    counter_dom_tab_order(form, stops.data(), static_cast<int>(stops.size()));
+}
+
+void WebToolkit::SetName(Handle widget, std::string_view name)
+{
+    counter_dom_name(widget, std::string(name).c_str());
+}
+
+void WebToolkit::ShowWindow(Handle form)
+{
+    counter_dom_show(form);
+}
+
+void WebToolkit::RunLoop(std::function<void()> ended)
+{
+    loopRunning_ = true;
+    quitAsked_ = false;
+    loopEnded_ = std::move(ended);
+}
+
+void WebToolkit::QuitLoop()
+{
+    quitAsked_ = true;
+}
+
+void WebToolkit::ErrorBox(const AnsiString& text, const AnsiString& caption, std::function<void()> closed)
+{
+    int box = nextBox_++;
+    boxes_[box] = std::move(closed);
+    counter_dom_error_box(box, Utf8(text).c_str(), Utf8(caption).c_str());
+}
+
+void WebToolkit::SetApplicationIcon(std::string_view image)
+{
+    counter_dom_icon(image.data(), static_cast<int>(image.size()));
+}
+
+}
+
+std::unique_ptr<fw::Toolkit> fw::NewToolkit()
+{
+    return std::make_unique<web::WebToolkit>();
+}
