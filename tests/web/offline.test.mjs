@@ -2,7 +2,9 @@
 // with no network at all: the browser offline and the server gone.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openSite, formShown } from './site.mjs';
+import { openSite, formShown, button } from './site.mjs';
+
+const CAPTIONS = ['分', '秒', '1/10秒', '1/100秒'];
 
 test('a reload without the network still starts the program', { timeout: 60000 }, async () => {
   const site = await openSite();
@@ -25,7 +27,7 @@ test('a reload without the network still starts the program', { timeout: 60000 }
     await page.reload();
     await formShown(page);
     assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'the page came from the worker');
-    assert.ok(await page.locator('#desktop .form button').count() >= 4, 'the form has its four buttons');
+    for (const caption of CAPTIONS) assert.equal(await button(page, caption).count(), 1, `the button ${caption}`);
   } finally {
     await site.close();
   }

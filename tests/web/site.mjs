@@ -42,13 +42,13 @@ export async function openSite({ folder, launch = {}, context = {} } = {}) {
 
 // The page's form is up: the program started and built its window.
 export async function formShown(page) {
-  await page.locator('#desktop .form button').first().waitFor({ state: 'visible', timeout: 20000 });
+  await page.locator('#desktop button').first().waitFor({ state: 'visible', timeout: 20000 });
 }
 
 export function button(page, caption) {
-  return page.locator('#desktop .form').getByRole('button', { name: caption, exact: true });
+  return page.locator('#desktop').getByRole('button', { name: caption, exact: true });
 }
 
 export function reading(page, name) {
-  return page.locator(`#desktop .form [data-name="${name}"]`);
+  return page.locator(`#desktop [data-name="${name}"]`);
 }
