@@ -9,9 +9,9 @@ import { component, openClockedPage } from './program_page.mjs';
 // The browser's accessibility tree as [role, name, description, text of its
 // static descendants] in tree order, ignored nodes left out.
 async function accessibilityTree(page) {
-  const session = await page.context().newCDPSession(page);
-  const { nodes } = await session.send('Accessibility.getFullAXTree');
-  await session.detach();
+  const devtools = await page.context().newCDPSession(page);
+  const { nodes } = await devtools.send('Accessibility.getFullAXTree');
+  await devtools.detach();
   const byId = new Map(nodes.map((node) => [node.nodeId, node]));
   const textOf = (node) => (node.role?.value === 'StaticText' ? node.name?.value ?? '' :
     (node.childIds ?? []).map((id) => byId.get(id)).filter(Boolean).map(textOf).join(''));

@@ -31,7 +31,7 @@ for (const [locale, separator] of [['fi-FI', '.'], ['en-US', ':']]) {
 
 test('a new regional format shows from the tick after languagechange', async (t) => {
   const page = await openClockedPage(t, site, { time: TIME, timezoneId: 'UTC' });
-  const session = await page.context().newCDPSession(page);
+  const devtools = await page.context().newCDPSession(page);
   const tick = async () => {
     await page.clock.runFor(1000);
     return (await readings(page))[1];
@@ -39,12 +39,12 @@ test('a new regional format shows from the tick after languagechange', async (t)
   const announce = () => page.evaluate(() => dispatchEvent(new Event('languagechange')));
   await component(page, 'Button2').click();
   assert.equal(await tick(), '00:00:01');
-  await session.send('Emulation.setLocaleOverride', { locale: 'fi-FI' });
+  await devtools.send('Emulation.setLocaleOverride', { locale: 'fi-FI' });
   // Held from the last reading until the browser announces the change.
   assert.equal(await tick(), '00:00:02');
   await announce();
   assert.equal(await tick(), '00.00.03');
-  await session.send('Emulation.setLocaleOverride', {});
+  await devtools.send('Emulation.setLocaleOverride', {});
   await announce();
   assert.equal(await tick(), '00:00:04');
 });
