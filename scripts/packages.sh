@@ -18,6 +18,13 @@ WINDOWS_BUILD_PACKAGES="g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binu
 WINDOWS_TEST_PACKAGES="$WINDOWS_BUILD_PACKAGES googletest wine wine64 wine32:i386 fonts-wine fonts-wqy-microhei imagemagick
   xvfb xauth x11-utils xdotool"
 
+# The browser build: Debian's Emscripten (with the Node.js its optimizer
+# runs on), rsvg-convert for the site's icons; its core tests are built from
+# GoogleTest's sources, its page tests run in Debian's Chromium, with a CJK
+# face for the Chinese captions.
+WEB_BUILD_PACKAGES="cmake ninja-build emscripten librsvg2-bin"
+WEB_TEST_PACKAGES="$WEB_BUILD_PACKAGES googletest chromium fonts-wqy-microhei fonts-liberation2"
+
 install_packages() {
     missing=""
     for package in "$@"; do
@@ -40,6 +47,12 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $missing
 }
 
+# npm for the page tests' one dependency, from Debian where no npm is on
+# the PATH: Debian's package would take the place of a newer Node.js's own.
+install_npm() {
+    command -v npm >/dev/null 2>&1 || install_packages npm
+}
+
 # The release builds the scripts start, one configuration per folder, so
 # that no script's build undoes another's: build/release the program alone,
 # build/bench the program with the benchmarks' tools.
@@ -54,4 +67,17 @@ build_bench() {
     install_packages $BUILD_PACKAGES $BENCH_BUILD_PACKAGES
     cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCOUNTER_TESTS=OFF -DCOUNTER_BENCH=ON
     cmake --build build/bench -j2
+}
+
+# The browser build in build/web: the site folder build/web/site. Emscripten's
+# optimizer finds Debian's JavaScript modules only through NODE_PATH when
+# another Node.js than Debian's is first on the PATH.
+build_web() {
+    # shellcheck disable=SC2086
+    install_packages $WEB_BUILD_PACKAGES
+    export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
+    [ -f build/web/CMakeCache.txt ] ||
+        emcmake cmake -S . -B build/web -G Ninja -DCOUNTER_BACKEND=web -DCMAKE_BUILD_TYPE=Release \
+            -DCOUNTER_TESTS=OFF -DCOUNTER_BENCH=OFF
+    cmake --build build/web --target site -j2
 }

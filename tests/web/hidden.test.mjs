@@ -1,0 +1,56 @@
+// A hidden page's timers are woken about once a second: at 1/100秒 the tick
+// count then falls far behind, while the combined reading still takes its
+// whole seconds from the clock.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { hidePage } from './browser.mjs';
+import { openSite, formShown, button, reading } from './site.mjs';
+
+const HIDDEN_SECONDS = 12;
+
+// "hh:nn:ss: c" or "hh:nn:ss:cc": the tick count in hundredths.
+function ticksOf(text) {
+  const parts = text.trim().match(/^(\d+):(\d+):(\d+):\s*(\d+)$/);
+  assert.ok(parts, `a tick-count reading: "${text}"`);
+  const [hours, minutes, seconds, hundredths] = parts.slice(1).map(Number);
+  return ((hours * 60 + minutes) * 60 + seconds) * 100 + hundredths;
+}
+
+// Whole seconds of "hh?nn?ss:c", whatever the regional separator.
+function clockSecondsOf(text) {
+  const parts = text.trim().match(/^(\d+)\D(\d+)\D(\d+):\d+$/);
+  assert.ok(parts, `a combined reading: "${text}"`);
+  const [hours, minutes, seconds] = parts.slice(1).map(Number);
+  return (hours * 60 + minutes) * 60 + seconds;
+}
+
+test('at 1/100秒 a hidden page counts fewer ticks than the clock runs', { timeout: 90000 }, async (t) => {
+  const site = await openSite({ launch: { throttling: true } });
+  try {
+    const { page, browser } = site;
+    await page.goto(site.url);
+    await formShown(page);
+    await button(page, '1/100秒').click();
+    const started = Date.now();
+    await sleep(1000);
+    if (!(await hidePage(browser, page))) {
+      t.skip(`the page stayed "${await page.evaluate(() => document.visibilityState)}" in a minimized window`);
+      return;
+    }
+    await sleep(HIDDEN_SECONDS * 1000);
+
+    const ticks = ticksOf(await reading(page, 'Label1').textContent());
+    const clockSeconds = clockSecondsOf(await reading(page, 'Label4').textContent());
+    const elapsed = (Date.now() - started) / 1000;
+    t.diagnostic(`after ${elapsed.toFixed(1)} s, ${HIDDEN_SECONDS} s of them hidden: ${ticks} ticks, clock ${clockSeconds} s`);
+
+    // The last tick may be a second old; only a throttled timer leaves the
+    // count seconds behind.
+    assert.ok(clockSeconds >= HIDDEN_SECONDS - 1, `the combined reading follows the clock: ${clockSeconds} s`);
+    assert.ok(ticks / 100 < clockSeconds - HIDDEN_SECONDS / 2,
+      `the tick count (${ticks / 100} s) falls behind the clock (${clockSeconds} s)`);
+  } finally {
+    await site.close();
+  }
+});
