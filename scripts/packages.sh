@@ -21,9 +21,10 @@ WINDOWS_TEST_PACKAGES="$WINDOWS_BUILD_PACKAGES googletest wine wine64 wine32:i38
 # The browser build: Debian's Emscripten (with the Node.js its optimizer
 # runs on), rsvg-convert for the site's icons; its core tests are built from
 # GoogleTest's sources, its page tests run in Debian's Chromium, with a CJK
-# face for the Chinese captions.
+# face for the Chinese captions; Firefox ESR loads the page as a second
+# engine.
 WEB_BUILD_PACKAGES="cmake ninja-build emscripten librsvg2-bin"
-WEB_TEST_PACKAGES="$WEB_BUILD_PACKAGES googletest chromium fonts-wqy-microhei fonts-liberation2"
+WEB_TEST_PACKAGES="$WEB_BUILD_PACKAGES googletest chromium firefox-esr fonts-wqy-microhei fonts-liberation2"
 
 install_packages() {
     missing=""
