@@ -24,15 +24,26 @@ function counterBig5Encoder() {
       bytes[n++] = 0x0a;
     }
   }
-  var decoded = new TextDecoder('big5').decode(bytes).split('\n');
+  var decoded = new TextDecoder('big5').decode(bytes);
   var takeLast = {0x2550: 1, 0x255e: 1, 0x2561: 1, 0x256a: 1, 0x5341: 1, 0x5345: 1};
-  var table = new Map();
-  for (var k = 0; k < count; ++k) {
-    var text = decoded[k];
-    var code = text.codePointAt(0);
-    if (code === 0xfffd || text.length !== (code > 0xffff ? 2 : 1)) continue;
-    if (table.has(code) && !takeLast[code]) continue;
-    table.set(code, (bytes[k * 3] << 8) | bytes[k * 3 + 1]);
+  // Indexed by the code point, for the Basic Multilingual Plane; the few
+  // beyond it in a map.
+  var table = {basic: new Uint16Array(0x10000), beyond: new Map()};
+  var sequence = 0, start = 0;
+  for (var i = 0; i <= decoded.length; ++i) {
+    if (i < decoded.length && decoded.charCodeAt(i) !== 0x0a) continue;
+    var code = decoded.codePointAt(start);
+    var length = i - start;
+    if (length === (code > 0xffff ? 2 : 1) && code !== 0xfffd) {
+      var pair = (bytes[sequence * 3] << 8) | bytes[sequence * 3 + 1];
+      if (code > 0xffff) {
+        if (!table.beyond.has(code) || takeLast[code]) table.beyond.set(code, pair);
+      } else if (!table.basic[code] || takeLast[code]) {
+        table.basic[code] = pair;
+      }
+    }
+    ++sequence;
+    start = i + 1;
   }
   counterBig5Table = table;
   return table;

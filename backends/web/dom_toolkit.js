@@ -179,7 +179,10 @@ var LibraryCounterDom = {
       widget.element = document.createElement('div');
       widget.element.className = 'counter-form';
       widget.element.setAttribute('role', 'group');
-      widget.element.hidden = true;
+      // Laid out but unseen until shown, so that its labels can be
+      // measured as the description is read.
+      widget.element.style.visibility = 'hidden';
+      widget.shown = false;
       widget.client = document.createElement('div');
       widget.client.className = 'counter-client';
       widget.element.appendChild(widget.client);
@@ -199,7 +202,7 @@ var LibraryCounterDom = {
         });
       } else {
         widget.element = document.createElement('div');
-        widget.element.setAttribute('aria-hidden', name === 'bevel' ? 'true' : 'false');
+        if (name === 'bevel') widget.element.setAttribute('aria-hidden', 'true');
       }
       widget.element.className = 'counter-' + name;
       (form ? form.client : CounterDom.desktop()).appendChild(widget.element);
@@ -245,13 +248,19 @@ var LibraryCounterDom = {
       return;
     }
     if (widget.kind === 'bevel') return;
-    if (widget.element.textContent !== value) {
+    var node = widget.element.firstChild;
+    if (!node) {
       widget.element.textContent = value;
+    } else if (node.data !== value) {
+      // The text node keeps its place: only its characters change.
+      node.data = value;
       // Text the program changes while its window shows is a reading: a
       // timer to a screen reader, which reads it when asked and does not
       // announce every change.
-      if (widget.kind === 'label' && widget.form && !widget.form.element.hidden)
+      if (widget.kind === 'label' && !widget.reading && widget.form && widget.form.shown) {
+        widget.reading = true;
         widget.element.setAttribute('role', 'timer');
+      }
     }
     CounterDom.put(extent, CounterDom.extent(widget, value));
   },
@@ -309,7 +318,8 @@ var LibraryCounterDom = {
   counter_dom_show: function(form) {
     var widget = CounterDom.widgets.get(form);
     if (!widget) return;
-    widget.element.hidden = false;
+    widget.element.style.visibility = '';
+    widget.shown = true;
     CounterDom.fit(widget);
     if (widget.stops && widget.stops.length) widget.stops[0].focus();
   },

@@ -34,8 +34,8 @@ EM_JS(int, utf8_to_big5, (const char* input, int length, char* out, int capacity
       HEAPU8[out + n++] = code;
       continue;
     }
-    var pair = table.get(code);
-    if (pair === undefined || n + 2 > capacity) return -1;
+    var pair = code > 0xffff ? table.beyond.get(code) : table.basic[code];
+    if (!pair || n + 2 > capacity) return -1;
     HEAPU8[out + n++] = pair >> 8;
     HEAPU8[out + n++] = pair & 0xff;
   }

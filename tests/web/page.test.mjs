@@ -38,6 +38,8 @@ function rectangles(page) {
     for (const element of document.querySelectorAll('.counter-client [data-name]')) {
       const r = element.getBoundingClientRect();
       result[element.dataset.name] = { left: r.left - client.left, top: r.top - client.top, width: r.width, height: r.height };
+      if (element.classList.contains('counter-label'))
+        result[element.dataset.name].clipped = element.scrollWidth > element.clientWidth;
     }
     return result;
   });
@@ -62,6 +64,8 @@ test('the form and its components stand where the description puts them', async 
     for (const [name, { Left, Top }] of named('TLabel')) {
       assert.deepEqual([shown[name].left, shown[name].top], [Left, Top], `${name} ${when}`);
       assert.ok(shown[name].width > 0 && shown[name].height > 0, `${name} ${when} has an extent`);
+      assert.equal(shown[name].clipped, false, `${name} ${when} holds its whole text`);
+      delete shown[name].clipped;
     }
     return shown;
   };
