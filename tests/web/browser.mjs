@@ -6,6 +6,7 @@ import { accessSync, constants } from 'node:fs';
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { chromium } from 'playwright-core';
 
 // Quiet and reproducible: no traffic of the browser's own, no GPU process
@@ -99,10 +100,19 @@ async function launchThrottled({ args, headless }) {
   }
   const detach = browser.close.bind(browser);
   browser.close = async () => {
-    await detach().catch(() => {});
-    if (child.exitCode === null) child.kill();
+    // Asked to end, Chromium ends its other processes first, which keeps
+    // them from writing into the profile while it is being removed.
+    try {
+      const session = await browser.newBrowserCDPSession();
+      await session.send('Browser.close');
+    } catch {
+      // already gone
+    }
+    await Promise.race([ended, sleep(10000)]);
+    if (child.exitCode === null && child.signalCode === null) child.kill('SIGKILL');
     await ended;
-    await rm(profile, { recursive: true, force: true });
+    await detach().catch(() => {});
+    await rm(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   };
   return browser;
 }
@@ -122,6 +132,20 @@ export async function launchChromium({ throttling = false, args = [], headless =
     chromiumSandbox: !asRoot,
     ...rest,
   });
+}
+
+// A page of a throttling browser in a window of its own, which no other
+// page covers as a tab in front of it would.
+export async function pageInNewWindow(browser) {
+  const context = browser.contexts()[0];
+  const session = await browser.newBrowserCDPSession();
+  try {
+    const appeared = context.waitForEvent('page');
+    await session.send('Target.createTarget', { url: 'about:blank', newWindow: true });
+    return await appeared;
+  } finally {
+    await session.detach().catch(() => {});
+  }
 }
 
 // Hides a page of a throttling browser the way a user does, by minimizing
