@@ -320,6 +320,8 @@ var LibraryCounterDom = {
     if (!widget) return;
     widget.element.style.visibility = '';
     widget.shown = true;
+    // For the page's performance timeline: the form is up.
+    if (typeof performance.mark === 'function') performance.mark('counter-form-shown');
     CounterDom.fit(widget);
     if (widget.stops && widget.stops.length) widget.stops[0].focus();
   },
