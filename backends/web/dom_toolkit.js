@@ -56,7 +56,8 @@ var LibraryCounterDom = {
     // zoom and the screen's density scale it by themselves.
     fit: function(form) {
       var width = form.width || 1, height = form.height || 1;
-      var room = document.documentElement.clientWidth - 16;
+      // The window's width asks for no layout, as the page's would.
+      var room = innerWidth - 16;
       var scale = room > 0 && room < width ? room / width : 1;
       form.scale = scale;
       form.element.style.width = width * scale + 'px';
@@ -116,6 +117,14 @@ var LibraryCounterDom = {
       if (!out) return;
       HEAP32[out >> 2] = size[0];
       HEAP32[(out >> 2) + 1] = size[1];
+    },
+
+    setIcon: function(bytes) {
+      var link = document.querySelector('link[rel="icon"]') || document.createElement('link');
+      link.rel = 'icon';
+      link.type = 'image/png';
+      link.href = URL.createObjectURL(new Blob([bytes], {type: 'image/png'}));
+      if (!link.isConnected) document.head.appendChild(link);
     },
 
     boxIcon: function() {
@@ -227,7 +236,7 @@ var LibraryCounterDom = {
       widget.height = height;
       widget.client.style.width = width + 'px';
       widget.client.style.height = height + 'px';
-      CounterDom.fit(widget);
+      if (widget.shown) CounterDom.fit(widget);
       return;
     }
     var style = widget.element.style;
@@ -399,11 +408,11 @@ var LibraryCounterDom = {
   counter_dom_icon__deps: ['$CounterDom'],
   counter_dom_icon: function(image, length) {
     var bytes = HEAPU8.slice(image, image + length);
-    var link = document.querySelector('link[rel="icon"]') || document.createElement('link');
-    link.rel = 'icon';
-    link.type = 'image/png';
-    link.href = URL.createObjectURL(new Blob([bytes], {type: 'image/png'}));
-    if (!link.isConnected) document.head.appendChild(link);
+    // The page names the same picture already: the swap waits until the
+    // form has been painted.
+    setTimeout(function() {
+      CounterDom.setIcon(bytes);
+    }, 0);
   },
 
   counter_dom_ended__deps: ['$CounterDom'],

@@ -24,7 +24,6 @@ EM_JS(int, utf8_to_big5, (const char* input, int length, char* out, int capacity
   } catch (e) {
     return -1;
   }
-  var table = counterBig5Encoder();
   var n = 0;
   for (var i = 0; i < text.length; ++i) {
     var code = text.codePointAt(i);
@@ -34,7 +33,7 @@ EM_JS(int, utf8_to_big5, (const char* input, int length, char* out, int capacity
       HEAPU8[out + n++] = code;
       continue;
     }
-    var pair = code > 0xffff ? table.beyond.get(code) : table.basic[code];
+    var pair = counterBig5Pair(code);
     if (!pair || n + 2 > capacity) return -1;
     HEAPU8[out + n++] = pair >> 8;
     HEAPU8[out + n++] = pair & 0xff;
