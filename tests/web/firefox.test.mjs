@@ -29,13 +29,18 @@ const hundredths = (reading) => {
 test('Firefox runs 1/100秒', { skip: !installed(FIREFOX) && `no Firefox at ${FIREFOX} (set FIREFOX)` }, async (t) => {
   const { default: puppeteer } = await import('puppeteer-core');
   const server = await serve(siteFolder());
-  t.after(() => server.close());
   const profile = await mkdtemp(join(tmpdir(), 'counter-firefox-'));
-  t.after(() => rm(profile, { recursive: true, force: true }));
-  const browser = await puppeteer.launch({
+  let browser;
+  // The browser first: its profile is removed only once it has stopped
+  // writing there.
+  t.after(async () => {
+    await browser?.close();
+    await rm(profile, { recursive: true, force: true });
+    await server.close();
+  });
+  browser = await puppeteer.launch({
     browser: 'firefox', protocol: 'webDriverBiDi', executablePath: FIREFOX, headless: true, userDataDir: profile,
   });
-  t.after(() => browser.close());
   const page = await browser.newPage();
   await page.goto(server.url);
   const reading = (name) => page.$eval(`.counter-form [data-name="${name}"]`, (label) => label.textContent);
