@@ -7,6 +7,7 @@
 #include "counter/counter.h"
 #include "framework/application.h"
 #include "framework/runtime.h"
+#include "../runtime_environment.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,26 +17,7 @@
 #include <optional>
 #include <string>
 
-// One toolkit for the whole test program, as in the real one.
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        platform = std::make_unique<fw::posix::PosixPlatform>();
-        toolkit = std::make_unique<fw::qt::QtToolkit>();
-        fw::InitRuntime(*platform, *toolkit);
-        Application->SetTitleFromExecutable("counter");
-    }
-    void TearDown() override
-    {
-        Application->DestroyForms();
-        fw::ShutdownRuntime();
-        toolkit.reset();
-        platform.reset();
-    }
-    static inline std::unique_ptr<fw::posix::PosixPlatform> platform;
-    static inline std::unique_ptr<fw::qt::QtToolkit> toolkit;
-};
+using QtEnvironment = RuntimeEnvironment<fw::posix::PosixPlatform, fw::qt::QtToolkit>;
 
 class WindowTest : public ::testing::Test {
 protected:

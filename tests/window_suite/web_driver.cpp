@@ -4,10 +4,10 @@
 // do itself: trusted mouse clicks and keys, and screenshots.
 #include "window_driver.h"
 
+#include "../runtime_environment.h"
+
 #include "backends/web/web_platform.h"
 #include "backends/web/web_toolkit.h"
-#include "framework/application.h"
-#include "framework/runtime.h"
 
 #include <emscripten.h>
 #include <gtest/gtest.h>
@@ -137,25 +137,7 @@ std::vector<std::string> Fields(const std::string& text)
     return fields;
 }
 
-class WebEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        platform = std::make_unique<fw::web::WebPlatform>();
-        toolkit = std::make_unique<fw::web::WebToolkit>();
-        fw::InitRuntime(*platform, *toolkit);
-        Application->SetTitleFromExecutable("counter");
-    }
-    void TearDown() override
-    {
-        Application->DestroyForms();
-        fw::ShutdownRuntime();
-        toolkit.reset();
-        platform.reset();
-    }
-    static inline std::unique_ptr<fw::web::WebPlatform> platform;
-    static inline std::unique_ptr<fw::web::WebToolkit> toolkit;
-};
+using WebEnvironment = RuntimeEnvironment<fw::web::WebPlatform, fw::web::WebToolkit>;
 
 class WebDriver : public WindowDriver {
 public:
