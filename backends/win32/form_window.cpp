@@ -13,17 +13,14 @@ namespace fw::win32 {
 
 bool FormWindow::RegisterFormClass()
 {
-    HINSTANCE instance = ProgramInstance();
-    // Without the resource both are null and Windows shows its own icon.
-    HICON icon = LoadIconW(instance, L"MAINICON");
-    auto smallIcon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                                   GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
-    return RegisterWindowClass(ClassName, icon, smallIcon);
+    ProgramIcons icons = LoadProgramIcons();
+    return RegisterWindowClass(ClassName, icons.icon, icons.smallIcon);
 }
 
-FormWindow::FormWindow(Fonts& fonts, WidgetEvents& events) : surface_{nullptr, DesignDpi, {0, 0}, fonts}, events_(events)
+FormWindow::FormWindow(Fonts& fonts, WidgetEvents& events, HWND owner)
+    : surface_{nullptr, DesignDpi, {0, 0}, fonts}, events_(events)
 {
-    surface_.window = Create(ClassName, Style, ExStyle, nullptr);
+    surface_.window = Create(ClassName, Style, ExStyle, owner);
     if (surface_.window)
         surface_.dpi = WindowDpi(surface_.window);
 }
@@ -238,6 +235,15 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         // the window goes when the form is freed.
         events_.BackendCloseRequested();
         return 0;
+    case WM_SYSCOMMAND:
+        // The owner stands for the program on the taskbar: it minimises
+        // as one, and a form minimised alone would lie on the desktop.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE)
+            if (HWND owner = GetWindow(Hwnd(), GW_OWNER)) {
+                SendMessageW(owner, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+                return 0;
+            }
+        return Default(message, wParam, lParam);
     case WM_QUERYENDSESSION:
         return TRUE;
     case WM_ERASEBKGND:

@@ -26,9 +26,10 @@ Handle Win32Toolkit::CreateWidget(WidgetKind kind, Handle parent, WidgetEvents& 
 {
     Handle handle = nextWidget_++;
     if (kind == WidgetKind::Form) {
-        auto form = std::make_unique<FormWindow>(fonts_, events);
+        auto form = std::make_unique<FormWindow>(fonts_, events, app_.Hwnd());
         if (!form->Made())
             return 0;
+        app_.FormMade(form->Hwnd());
         widgets_[handle] = {form.get(), nullptr};
         forms_[handle] = std::move(form);
         return handle;
@@ -53,6 +54,7 @@ void Win32Toolkit::DestroyWidget(Handle handle)
         return;
     }
     FormWindow* form = widget->form;
+    app_.FormGone(form->Hwnd());
     std::erase_if(widgets_, [form](const auto& entry) { return entry.second.form == form; });
     forms_.erase(handle);
 }
@@ -132,8 +134,10 @@ void Win32Toolkit::SetTabOrder(Handle handle, const std::vector<Handle>& stops)
 void Win32Toolkit::ShowWindow(Handle handle)
 {
     const Widget* widget = Find(handle);
-    if (widget && !widget->control)
+    if (widget && !widget->control) {
+        app_.FormShown(widget->form->Hwnd());
         widget->form->Show();
+    }
 }
 
 HWND Win32Toolkit::FormOf(HWND window) const

@@ -39,6 +39,7 @@ public:
     void ErrorBox(const AnsiString& text, const AnsiString& caption, std::function<void()> closed) override;
     void ReleaseMouseCapture() override;
     void SetApplicationIcon(std::string_view image) override;
+    void SetApplicationTitle(const AnsiString& title) override { app_.SetTitle(title); }
 
 private:
     // A form, or a component of one.
