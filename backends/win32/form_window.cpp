@@ -82,7 +82,8 @@ void FormWindow::SetTitle(const AnsiString& title)
 void FormWindow::SetFace(TColor color)
 {
     face_ = color;
-    InvalidateRect(Hwnd(), nullptr, TRUE);
+    if (!surface_.holding)
+        InvalidateRect(Hwnd(), nullptr, TRUE);
 }
 
 SIZE FormWindow::OuterSizeAt(int dpi) const
@@ -102,19 +103,27 @@ TSize FormWindow::FrameExtent() const
 }
 
 // The client area scales; the frame is what Windows draws at the
-// resolution, which is not the design's frame scaled.
+// resolution, which is not the design's frame scaled. Sized at the
+// resolution it has, the window is placed in one move, and sized again
+// only where its new place lies on a monitor of another resolution.
 void FormWindow::Place(const TRect& bounds)
 {
     placed_ = true;
     HWND window = Hwnd();
-    SetWindowPos(window, nullptr, bounds.Left, bounds.Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    auto outer = [&bounds](int dpi) {
+        SIZE frame = FrameSize(Style, ExStyle, dpi);
+        return SIZE{Scale(std::max(0, bounds.Width), dpi) + frame.cx, Scale(std::max(0, bounds.Height), dpi) + frame.cy};
+    };
+    int sizedAt = surface_.dpi;
+    SIZE size = outer(sizedAt);
+    SetWindowPos(window, nullptr, bounds.Left, bounds.Top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     int dpi = WindowDpi(window);
     if (dpi != surface_.dpi)
         ChangeDpi(dpi, nullptr);
-    SIZE frame = FrameSize(Style, ExStyle, dpi);
-    int width = Scale(std::max(0, bounds.Width), dpi) + frame.cx;
-    int height = Scale(std::max(0, bounds.Height), dpi) + frame.cy;
-    SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (dpi != sizedAt) {
+        size = outer(dpi);
+        SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     UpdateScrollBars();
 }
 
@@ -136,6 +145,8 @@ void FormWindow::ChangeDpi(int dpi, const RECT* suggested)
 // tab order; the buttons lie above the labels.
 void FormWindow::ArrangeTabOrder()
 {
+    if (surface_.holding)
+        return;
     HWND after = HWND_TOP;
     for (Control* stop : tabStops_) {
         if (!stop->Hwnd())
@@ -151,8 +162,28 @@ void FormWindow::SetTabOrder(std::vector<Control*> stops)
     ArrangeTabOrder();
 }
 
+// In one batch: each component's placement, and the tab order's z-order
+// for the tab stops.
+void FormWindow::PlaceHeld()
+{
+    surface_.holding = false;
+    HDWP batch = BeginDeferWindowPos(static_cast<int>(controls_.size()));
+    std::optional<HWND> after = HWND_TOP;
+    for (Control* stop : tabStops_)
+        if (HWND hwnd = stop->Hwnd()) {
+            stop->PlaceHeld(batch, after);
+            after = hwnd;
+        }
+    for (const auto& control : controls_)
+        control->PlaceHeld(batch, std::nullopt);
+    if (batch)
+        EndDeferWindowPos(batch);
+}
+
 void FormWindow::Show()
 {
+    if (surface_.holding)
+        PlaceHeld();
     // The first showing follows how the program was started.
     ::ShowWindow(Hwnd(), shown_ ? SW_SHOW : SW_SHOWDEFAULT);
     shown_ = true;

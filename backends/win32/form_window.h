@@ -53,6 +53,7 @@ protected:
 private:
     Control* ControlOf(HWND hwnd) const;
     void ArrangeTabOrder();
+    void PlaceHeld();
     void RestoreFocus();
     LRESULT FocusedButtonAsDefault() const;
     void Paint();

@@ -76,7 +76,7 @@ void Label::SetAutoSize(bool autoSize)
 void Label::SetColor(TColor color)
 {
     face_ = color;
-    if (Hwnd())
+    if (Hwnd() && !Surface().holding)
         InvalidateRect(Hwnd(), nullptr, TRUE);
 }
 
