@@ -24,6 +24,7 @@ void TApplication::SetTitleFromExecutable(std::string_view name)
 void TApplication::Setup(std::string_view executableName)
 {
     SetTitleFromExecutable(executableName);
+    fw::CurrentToolkit().SetApplicationTitle(title_);
     if (std::optional<std::string_view> icon = fw::FindResource("MAINICON"))
         fw::CurrentToolkit().SetApplicationIcon(*icon);
 }

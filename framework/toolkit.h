@@ -104,6 +104,10 @@ public:
     virtual void ReleaseMouseCapture() = 0;
     // An image file's bytes; windows without an icon of their own show it.
     virtual void SetApplicationIcon(std::string_view image) = 0;
+    // What the desktop names the program by apart from its windows'
+    // captions, as a taskbar button; a desktop that knows a program only
+    // by its windows has nothing to show it on.
+    virtual void SetApplicationTitle(const AnsiString&) {}
 };
 
 // Made once by the toolkit backend chosen at build time. Throws Exception

@@ -1,14 +1,19 @@
 #pragma once
 
 #include "backends/win32/window.h"
+#include "framework/ansi_string.h"
 #include "framework/toolkit.h"
 
 #include <unordered_map>
+#include <vector>
 
 namespace fw::win32 {
 
-// The toolkit's own hidden top-level window: the timers tick on it, and
-// being top-level (not message-only) it hears what the desktop broadcasts.
+// The toolkit's own top-level window, unowned and of no size. It owns the
+// forms, so that the taskbar shows one button for the program, with the
+// application's title, rather than one per form with the form's caption;
+// minimising a form minimises the program as one. The timers tick on it,
+// and being top-level it hears what the desktop broadcasts.
 class AppWindow : public Window {
 public:
     static constexpr const wchar_t* ClassName = L"FwApplication";
@@ -21,16 +26,32 @@ public:
     Handle StartTimer(unsigned intervalMs, TimerEvents& events);
     void StopTimer(Handle timer);
 
+    void SetTitle(const AnsiString& title);
+    // The button appears with the first form shown; closing the button
+    // closes the first form made, the program's main form.
+    void FormShown(HWND form);
+    void FormMade(HWND form);
+    void FormGone(HWND form);
+
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void SettingsChanged();
+    void HideForms();
+    void ShowForms();
+    // The form, or its box, that was last active.
+    HWND LastActive() const;
 
     std::unordered_map<Handle, TimerEvents*> timers_;
     Handle nextTimer_ = 1;
     UINT taskbarCreated_;
     DesktopEvents* desktop_ = nullptr;
+    HWND mainForm_ = nullptr;
+    // Hidden while the program is minimised, in z-order, and the one
+    // active then.
+    std::vector<HWND> hidden_;
+    HWND wasActive_ = nullptr;
 };
 
 }

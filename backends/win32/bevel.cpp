@@ -18,7 +18,7 @@ void Fill(HDC dc, int left, int top, int right, int bottom, COLORREF color)
 
 void Bevel::InvalidateFrame(const RECT& rect) const
 {
-    if (!IsRectEmpty(&rect))
+    if (!IsRectEmpty(&rect) && !Surface().holding)
         InvalidateRect(Surface().window, &rect, TRUE);
 }
 

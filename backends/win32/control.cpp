@@ -44,8 +44,28 @@ void WindowedControl::Place()
     if (!hwnd_ || (placed_ && EqualRect(&*placed_, &rect)))
         return;
     placed_ = rect;
+    if (Surface().holding) {
+        held_ = true;
+        return;
+    }
     SetWindowPos(hwnd_, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void WindowedControl::PlaceHeld(HDWP& batch, std::optional<HWND> after)
+{
+    if (!hwnd_ || (!held_ && !after))
+        return;
+    held_ = false;
+    RECT rect = placed_.value_or(RECT{0, 0, 0, 0});
+    UINT flags = SWP_NOACTIVATE | (after ? 0 : SWP_NOZORDER) | (placed_ ? 0 : SWP_NOMOVE | SWP_NOSIZE);
+    HWND insertAfter = after.value_or(nullptr);
+    int width = rect.right - rect.left;
+    int height = rect.bottom - rect.top;
+    if (batch)
+        batch = DeferWindowPos(batch, hwnd_, insertAfter, rect.left, rect.top, width, height, flags);
+    if (!batch)
+        SetWindowPos(hwnd_, insertAfter, rect.left, rect.top, width, height, flags);
 }
 
 void WindowedControl::UseFont(HFONT font)
@@ -53,7 +73,7 @@ void WindowedControl::UseFont(HFONT font)
     if (font == font_ || !hwnd_)
         return;
     font_ = font;
-    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), !Surface().holding);
 }
 
 }

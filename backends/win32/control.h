@@ -17,6 +17,10 @@ struct FormSurface {
     int dpi = DesignDpi;
     POINT scroll{0, 0};
     Fonts& fonts;
+    // Until the form is first shown its components keep their placement
+    // and repaints to themselves: the framework tells each property in
+    // turn, and the form places each component once, as it shows them.
+    bool holding = true;
 };
 
 // A component in a form's client area. Its bounds are the framework's, in
@@ -45,6 +49,10 @@ public:
     // The surface's resolution or scroll position changed.
     virtual void Rescale() { Place(); }
     virtual void Place() = 0;
+    // The placement held until the form is shown, in `batch`, and a place
+    // in the z-order when given; the batch is null once Windows gave up on
+    // it, and the placement then made at once.
+    virtual void PlaceHeld(HDWP&, std::optional<HWND>) {}
 
     // The form paints what has no window of its own.
     virtual void Paint(HDC) const {}
@@ -71,14 +79,17 @@ public:
     HWND Hwnd() const override { return hwnd_; }
     bool Made() const override { return hwnd_ != nullptr; }
     void Place() override;
+    void PlaceHeld(HDWP& batch, std::optional<HWND> after) override;
 
 protected:
     // Sent only when it is another than the one in use.
     void UseFont(HFONT font);
+    HFONT FontInUse() const { return font_; }
 
 private:
     HWND hwnd_;
     std::optional<RECT> placed_;
+    bool held_ = false;
     HFONT font_ = nullptr;
 };
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 
 namespace fw::win32 {
 
@@ -129,6 +130,23 @@ HFONT Fonts::ForText(const TFont& font, int dpi, std::wstring_view text)
             return fallback;
     }
     return named;
+}
+
+bool Fonts::DigitsShareWidth(HFONT font)
+{
+    for (const auto& [known, shared] : digitWidths_)
+        if (known == font)
+            return shared;
+    bool shared = false;
+    if (dc_) {
+        HGDIOBJ previous = SelectObject(dc_, font);
+        INT widths[10] = {};
+        shared = GetCharWidth32W(dc_, L'0', L'9', widths)
+              && std::all_of(std::begin(widths), std::end(widths), [&widths](INT width) { return width == widths[0]; });
+        SelectObject(dc_, previous);
+    }
+    digitWidths_.emplace_back(font, shared);
+    return shared;
 }
 
 SIZE Fonts::Measure(HFONT font, std::wstring_view text)

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace fw::win32 {
@@ -25,6 +26,9 @@ public:
     HFONT ForText(const TFont& font, int dpi, std::wstring_view text);
     // On one line; the height is the font's line height, even for no text.
     SIZE Measure(HFONT font, std::wstring_view text);
+    // Whether the ten digits have one advance width, so that a text that
+    // changes only in its digits keeps its extent; asked of the font once.
+    bool DigitsShareWidth(HFONT font);
 
 private:
     struct Key {
@@ -49,6 +53,7 @@ private:
 
     HDC dc_;
     std::vector<Entry> fonts_;
+    std::vector<std::pair<HFONT, bool>> digitWidths_;
 };
 
 }

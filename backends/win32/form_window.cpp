@@ -13,17 +13,14 @@ namespace fw::win32 {
 
 bool FormWindow::RegisterFormClass()
 {
-    HINSTANCE instance = ProgramInstance();
-    // Without the resource both are null and Windows shows its own icon.
-    HICON icon = LoadIconW(instance, L"MAINICON");
-    auto smallIcon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                                   GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
-    return RegisterWindowClass(ClassName, icon, smallIcon);
+    ProgramIcons icons = LoadProgramIcons();
+    return RegisterWindowClass(ClassName, icons.icon, icons.smallIcon);
 }
 
-FormWindow::FormWindow(Fonts& fonts, WidgetEvents& events) : surface_{nullptr, DesignDpi, {0, 0}, fonts}, events_(events)
+FormWindow::FormWindow(Fonts& fonts, WidgetEvents& events, HWND owner)
+    : surface_{nullptr, DesignDpi, {0, 0}, fonts}, events_(events)
 {
-    surface_.window = Create(ClassName, Style, ExStyle, nullptr);
+    surface_.window = Create(ClassName, Style, ExStyle, owner);
     if (surface_.window)
         surface_.dpi = WindowDpi(surface_.window);
 }
@@ -85,7 +82,8 @@ void FormWindow::SetTitle(const AnsiString& title)
 void FormWindow::SetFace(TColor color)
 {
     face_ = color;
-    InvalidateRect(Hwnd(), nullptr, TRUE);
+    if (!surface_.holding)
+        InvalidateRect(Hwnd(), nullptr, TRUE);
 }
 
 SIZE FormWindow::OuterSizeAt(int dpi) const
@@ -105,19 +103,27 @@ TSize FormWindow::FrameExtent() const
 }
 
 // The client area scales; the frame is what Windows draws at the
-// resolution, which is not the design's frame scaled.
+// resolution, which is not the design's frame scaled. Sized at the
+// resolution it has, the window is placed in one move, and sized again
+// only where its new place lies on a monitor of another resolution.
 void FormWindow::Place(const TRect& bounds)
 {
     placed_ = true;
     HWND window = Hwnd();
-    SetWindowPos(window, nullptr, bounds.Left, bounds.Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    auto outer = [&bounds](int dpi) {
+        SIZE frame = FrameSize(Style, ExStyle, dpi);
+        return SIZE{Scale(std::max(0, bounds.Width), dpi) + frame.cx, Scale(std::max(0, bounds.Height), dpi) + frame.cy};
+    };
+    int sizedAt = surface_.dpi;
+    SIZE size = outer(sizedAt);
+    SetWindowPos(window, nullptr, bounds.Left, bounds.Top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     int dpi = WindowDpi(window);
     if (dpi != surface_.dpi)
         ChangeDpi(dpi, nullptr);
-    SIZE frame = FrameSize(Style, ExStyle, dpi);
-    int width = Scale(std::max(0, bounds.Width), dpi) + frame.cx;
-    int height = Scale(std::max(0, bounds.Height), dpi) + frame.cy;
-    SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (dpi != sizedAt) {
+        size = outer(dpi);
+        SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     UpdateScrollBars();
 }
 
@@ -139,6 +145,8 @@ void FormWindow::ChangeDpi(int dpi, const RECT* suggested)
 // tab order; the buttons lie above the labels.
 void FormWindow::ArrangeTabOrder()
 {
+    if (surface_.holding)
+        return;
     HWND after = HWND_TOP;
     for (Control* stop : tabStops_) {
         if (!stop->Hwnd())
@@ -154,8 +162,28 @@ void FormWindow::SetTabOrder(std::vector<Control*> stops)
     ArrangeTabOrder();
 }
 
+// In one batch: each component's placement, and the tab order's z-order
+// for the tab stops.
+void FormWindow::PlaceHeld()
+{
+    surface_.holding = false;
+    HDWP batch = BeginDeferWindowPos(static_cast<int>(controls_.size()));
+    std::optional<HWND> after = HWND_TOP;
+    for (Control* stop : tabStops_)
+        if (HWND hwnd = stop->Hwnd()) {
+            stop->PlaceHeld(batch, after);
+            after = hwnd;
+        }
+    for (const auto& control : controls_)
+        control->PlaceHeld(batch, std::nullopt);
+    if (batch)
+        EndDeferWindowPos(batch);
+}
+
 void FormWindow::Show()
 {
+    if (surface_.holding)
+        PlaceHeld();
     // The first showing follows how the program was started.
     ::ShowWindow(Hwnd(), shown_ ? SW_SHOW : SW_SHOWDEFAULT);
     shown_ = true;
@@ -238,6 +266,15 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         // the window goes when the form is freed.
         events_.BackendCloseRequested();
         return 0;
+    case WM_SYSCOMMAND:
+        // The owner stands for the program on the taskbar: it minimises
+        // as one, and a form minimised alone would lie on the desktop.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE)
+            if (HWND owner = GetWindow(Hwnd(), GW_OWNER)) {
+                SendMessageW(owner, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+                return 0;
+            }
+        return Default(message, wParam, lParam);
     case WM_QUERYENDSESSION:
         return TRUE;
     case WM_ERASEBKGND:

@@ -24,8 +24,9 @@ public:
 
     // The class takes the program's icon group resource "MAINICON".
     static bool RegisterFormClass();
-    // Made() tells whether Windows gave it a window.
-    FormWindow(Fonts& fonts, WidgetEvents& events);
+    // Made() tells whether Windows gave it a window; `owner` stands for
+    // the program on the taskbar.
+    FormWindow(Fonts& fonts, WidgetEvents& events, HWND owner);
     bool Made() const { return surface_.window != nullptr; }
     ~FormWindow() override;
 
@@ -52,6 +53,7 @@ protected:
 private:
     Control* ControlOf(HWND hwnd) const;
     void ArrangeTabOrder();
+    void PlaceHeld();
     void RestoreFocus();
     LRESULT FocusedButtonAsDefault() const;
     void Paint();

@@ -4,7 +4,29 @@
 #include "backends/win32/fonts.h"
 #include "backends/windows/wide_text.h"
 
+#include <string_view>
+
 namespace fw::win32 {
+
+namespace {
+
+bool IsDigit(wchar_t c)
+{
+    return c >= L'0' && c <= L'9';
+}
+
+// Of the same length, and where they differ, a digit in both.
+bool DiffersInDigitsOnly(std::wstring_view from, std::wstring_view to)
+{
+    if (from.size() != to.size())
+        return false;
+    for (std::size_t i = 0; i < from.size(); ++i)
+        if (from[i] != to[i] && !(IsDigit(from[i]) && IsDigit(to[i])))
+            return false;
+    return true;
+}
+
+}
 
 Label::Label(const FormSurface& surface, int id)
     : WindowedControl(surface, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, id)
@@ -41,11 +63,17 @@ RECT Label::ContentRect() const
 
 // The control repaints itself with the new text; where the framework then
 // makes it smaller, moving its edge repaints the form behind the rest of
-// the old text.
+// the old text. A reading that moves on by a tick mostly changes in its
+// digits only: in a face whose digits share one width it keeps its face
+// and its extent, and is not measured again.
 TSize Label::SetText(const AnsiString& text)
 {
-    text_ = Widen(text);
-    Lay();
+    std::wstring wide = Widen(text);
+    HFONT font = FontInUse();
+    bool sameExtent = font && DiffersInDigitsOnly(text_, wide) && Surface().fonts.DigitsShareWidth(font);
+    text_ = std::move(wide);
+    if (!sameExtent)
+        Lay();
     if (Hwnd())
         SetWindowTextW(Hwnd(), text_.c_str());
     return Tell();
@@ -76,7 +104,7 @@ void Label::SetAutoSize(bool autoSize)
 void Label::SetColor(TColor color)
 {
     face_ = color;
-    if (Hwnd())
+    if (Hwnd() && !Surface().holding)
         InvalidateRect(Hwnd(), nullptr, TRUE);
 }
 

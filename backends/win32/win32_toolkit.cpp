@@ -26,9 +26,10 @@ Handle Win32Toolkit::CreateWidget(WidgetKind kind, Handle parent, WidgetEvents& 
 {
     Handle handle = nextWidget_++;
     if (kind == WidgetKind::Form) {
-        auto form = std::make_unique<FormWindow>(fonts_, events);
+        auto form = std::make_unique<FormWindow>(fonts_, events, app_.Hwnd());
         if (!form->Made())
             return 0;
+        app_.FormMade(form->Hwnd());
         widgets_[handle] = {form.get(), nullptr};
         forms_[handle] = std::move(form);
         return handle;
@@ -48,11 +49,15 @@ void Win32Toolkit::DestroyWidget(Handle handle)
     if (!widget)
         return;
     if (widget->control) {
+        if (widget->control->Hwnd() == keyWindow_)
+            keyWindow_ = keyForm_ = nullptr;
         widget->form->RemoveControl(widget->control);
         widgets_.erase(handle);
         return;
     }
     FormWindow* form = widget->form;
+    app_.FormGone(form->Hwnd());
+    keyWindow_ = keyForm_ = nullptr;
     std::erase_if(widgets_, [form](const auto& entry) { return entry.second.form == form; });
     forms_.erase(handle);
 }
@@ -132,26 +137,36 @@ void Win32Toolkit::SetTabOrder(Handle handle, const std::vector<Handle>& stops)
 void Win32Toolkit::ShowWindow(Handle handle)
 {
     const Widget* widget = Find(handle);
-    if (widget && !widget->control)
+    if (widget && !widget->control) {
+        app_.FormShown(widget->form->Hwnd());
         widget->form->Show();
+    }
 }
 
-HWND Win32Toolkit::FormOf(HWND window) const
+// Keys go to one focused window after another; the form is looked up
+// only when the window changes.
+HWND Win32Toolkit::FormOf(HWND window)
 {
+    if (window == keyWindow_)
+        return keyForm_;
     HWND root = window ? GetAncestor(window, GA_ROOT) : nullptr;
+    keyWindow_ = window;
+    keyForm_ = nullptr;
     for (const auto& [handle, form] : forms_)
         if (form->Hwnd() == root)
-            return root;
-    return nullptr;
+            keyForm_ = root;
+    return keyForm_;
 }
 
 // The dialog manager takes the forms' keyboard input: Tab and the arrows
-// move between the buttons, Space and Enter press the focused one.
+// move between the buttons, Space and Enter press the focused one. It
+// serves the keys only; the ticks and the rest go straight on.
 void Win32Toolkit::RunLoop(std::function<void()> ended)
 {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        HWND form = FormOf(message.hwnd);
+        bool key = message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST;
+        HWND form = key ? FormOf(message.hwnd) : nullptr;
         if (form && IsDialogMessageW(form, &message))
             continue;
         TranslateMessage(&message);

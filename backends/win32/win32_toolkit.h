@@ -39,6 +39,7 @@ public:
     void ErrorBox(const AnsiString& text, const AnsiString& caption, std::function<void()> closed) override;
     void ReleaseMouseCapture() override;
     void SetApplicationIcon(std::string_view image) override;
+    void SetApplicationTitle(const AnsiString& title) override { app_.SetTitle(title); }
 
 private:
     // A form, or a component of one.
@@ -49,13 +50,16 @@ private:
 
     const Widget* Find(Handle handle) const;
     // The form that holds the window, or null.
-    HWND FormOf(HWND window) const;
+    HWND FormOf(HWND window);
 
     Fonts fonts_;
     AppWindow app_;
     std::unordered_map<Handle, std::unique_ptr<FormWindow>> forms_;
     std::unordered_map<Handle, Widget> widgets_;
     Handle nextWidget_ = 1;
+    // The window the last key went to, and its form.
+    HWND keyWindow_ = nullptr;
+    HWND keyForm_ = nullptr;
 };
 
 }

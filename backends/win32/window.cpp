@@ -7,6 +7,15 @@ HINSTANCE ProgramInstance()
     return GetModuleHandleW(nullptr);
 }
 
+ProgramIcons LoadProgramIcons()
+{
+    HINSTANCE instance = ProgramInstance();
+    HICON icon = LoadIconW(instance, L"MAINICON");
+    auto smallIcon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                   GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    return {icon, smallIcon};
+}
+
 Window::~Window()
 {
     if (!hwnd_)

@@ -39,4 +39,13 @@ private:
 
 HINSTANCE ProgramInstance();
 
+// The program's icon group resource "MAINICON" at the sizes of a window's
+// caption and of its taskbar button; both null without the resource, and
+// Windows then shows its own.
+struct ProgramIcons {
+    HICON icon;
+    HICON smallIcon;
+};
+ProgramIcons LoadProgramIcons();
+
 }

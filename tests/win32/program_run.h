@@ -20,6 +20,7 @@ public:
     ProgramRun& operator=(const ProgramRun&) = delete;
 
     bool Started() const { return process_.hProcess != nullptr; }
+    DWORD Id() const { return process_.dwProcessId; }
     // The process's visible top-level window with this title, or of this
     // class when `title` is null; null when none appears in time.
     HWND WaitForWindow(const wchar_t* title, const wchar_t* className = nullptr,

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -46,10 +49,101 @@ TEST_F(Program, TheWindowIsSizeableAndScrollsOnlyWhileSmallerThanItsComponents)
     EXPECT_TRUE(WaitUntil([&] { return bars() == 0; }, 5s));
 }
 
-// The ways a window is closed, as a user or the desktop asks for it.
+BOOL CALLBACK TakeTaskbarWindow(HWND window, LPARAM lParam)
+{
+    auto& search = *reinterpret_cast<std::pair<DWORD, std::vector<HWND>>*>(lParam);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    LONG exStyle = GetWindowLongW(window, GWL_EXSTYLE);
+    bool shown = (!GetWindow(window, GW_OWNER) && !(exStyle & WS_EX_TOOLWINDOW)) || (exStyle & WS_EX_APPWINDOW);
+    if (owner == search.first && IsWindowVisible(window) && shown)
+        search.second.push_back(window);
+    return TRUE;
+}
+
+// The process's top-level windows that a taskbar gives a button.
+std::vector<HWND> TaskbarWindows(DWORD process)
+{
+    std::pair<DWORD, std::vector<HWND>> search{process, {}};
+    EnumWindows(TakeTaskbarWindow, reinterpret_cast<LPARAM>(&search));
+    return search.second;
+}
+
+TEST_F(Program, TheOneTaskbarButtonCarriesTheApplicationsTitleAndTheFormItsCaption)
+{
+    std::vector<HWND> shown = TaskbarWindows(program.Id());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], window.application);
+    EXPECT_EQ(TextOf(window.application), L"counter");
+    EXPECT_EQ(TextOf(window.form), L"Form1");
+}
+
+GUITHREADINFO ThreadState(HWND window)
+{
+    GUITHREADINFO state{};
+    state.cbSize = sizeof state;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &state);
+    return state;
+}
+
+// The ways a user leaves the window and comes back to it.
+struct Return {
+    const char* name;
+    bool minimises;
+    void (*leave)(const ProgramWindow& on);
+    void (*comeBack)(const ProgramWindow& on);
+};
+
+void PrintTo(const Return& way, std::ostream* os)
+{
+    *os << way.name;
+}
+
+void RestoreFromTheTaskbar(const ProgramWindow& on)
+{
+    PostMessageW(on.application, WM_SYSCOMMAND, SC_RESTORE, 0);
+}
+
+const Return ReturnRows[] = {
+    {"MinimisedByItsBox", true, [](const ProgramWindow& on) { PostMessageW(on.form, WM_SYSCOMMAND, SC_MINIMIZE, 0); },
+     RestoreFromTheTaskbar},
+    {"MinimisedFromTheTaskbar", true,
+     [](const ProgramWindow& on) { PostMessageW(on.application, WM_SYSCOMMAND, SC_MINIMIZE, 0); },
+     RestoreFromTheTaskbar},
+    {"TaskbarButtonChosen", false, [](const ProgramWindow&) {},
+     [](const ProgramWindow& on) { SetForegroundWindow(on.application); }},
+};
+
+class Returns : public Program, public ::testing::WithParamInterface<Return> {};
+
+TEST_P(Returns, TheFormComesBackActiveWithTheFocusWhereItWas)
+{
+    HWND focused = window.buttons[2];
+    Click(focused);
+    ASSERT_EQ(ThreadState(window.form).hwndFocus, focused);
+    GetParam().leave(window);
+    if (GetParam().minimises) {
+        EXPECT_TRUE(WaitUntil([&] { return IsIconic(window.application) && !IsWindowVisible(window.form); }, 5s));
+        EXPECT_EQ(TaskbarWindows(program.Id()), std::vector<HWND>{window.application});
+    }
+    GetParam().comeBack(window);
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            GUITHREADINFO state = ThreadState(window.form);
+            return IsWindowVisible(window.form) && state.hwndActive == window.form && state.hwndFocus == focused;
+        },
+        5s));
+    EXPECT_FALSE(IsIconic(window.application));
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, Returns, ::testing::ValuesIn(ReturnRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The ways a window is closed, as a user or the desktop asks for it: the
+// form itself, or the program's button on the taskbar.
 struct Closing {
     const char* name;
-    void (*close)(HWND form);
+    void (*close)(const ProgramWindow& on);
 };
 
 void PrintTo(const Closing& closing, std::ostream* os)
@@ -58,9 +152,12 @@ void PrintTo(const Closing& closing, std::ostream* os)
 }
 
 const Closing Closings[] = {
-    {"WM_CLOSE", [](HWND form) { PostMessageW(form, WM_CLOSE, 0, 0); }},
-    {"SC_CLOSE", [](HWND form) { PostMessageW(form, WM_SYSCOMMAND, SC_CLOSE, 0); }},
-    {"AltF4", [](HWND form) { PressKey(form, VK_F4, VK_MENU); }},
+    {"WM_CLOSE", [](const ProgramWindow& on) { PostMessageW(on.form, WM_CLOSE, 0, 0); }},
+    {"SC_CLOSE", [](const ProgramWindow& on) { PostMessageW(on.form, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+    {"AltF4", [](const ProgramWindow& on) { PressKey(on.form, VK_F4, VK_MENU); }},
+    {"WM_CLOSE_ToTheButton", [](const ProgramWindow& on) { PostMessageW(on.application, WM_CLOSE, 0, 0); }},
+    {"SC_CLOSE_ToTheButton",
+     [](const ProgramWindow& on) { PostMessageW(on.application, WM_SYSCOMMAND, SC_CLOSE, 0); }},
 };
 
 class Closes : public Program, public ::testing::WithParamInterface<Closing> {};
@@ -68,7 +165,7 @@ class Closes : public Program, public ::testing::WithParamInterface<Closing> {};
 TEST_P(Closes, ClosingTheWindowWhileItTicksEndsTheProcessWithStatus0)
 {
     Click(window.buttons[3]);
-    GetParam().close(window.form);
+    GetParam().close(window);
     EXPECT_EQ(program.WaitForExit(), 0u);
 }
 

@@ -11,6 +11,8 @@ void Attach(const ProgramRun& run, ProgramWindow& found)
     ASSERT_TRUE(run.Started());
     found.form = run.WaitForForm();
     ASSERT_NE(found.form, nullptr) << "no window titled Form1";
+    found.application = GetWindow(found.form, GW_OWNER);
+    ASSERT_NE(found.application, nullptr) << "the form has no owner";
     for (int i = 0; i < 4; ++i) {
         found.buttons[i] = ChildAt(found.form, ButtonPlaces[i]);
         ASSERT_NE(found.buttons[i], nullptr) << "no button " << i + 1;

@@ -11,6 +11,7 @@
 
 struct ProgramWindow {
     HWND form = nullptr;
+    HWND application = nullptr;  // the form's owner, which the taskbar shows
     HWND buttons[4] = {};  // 分, 秒, 1/10秒, 1/100秒
     HWND tick = nullptr, clock = nullptr, mixed = nullptr;
 };

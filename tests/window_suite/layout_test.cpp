@@ -153,7 +153,7 @@ const Shortening Shortenings[] = {
     {"use Function", "0"},
 };
 
-class ShorterReadings : public Window, public ::testing::WithParamInterface<SetBy> {
+class ReadingChanges : public Window, public ::testing::WithParamInterface<SetBy> {
 protected:
     void Set(TLabel& label, const char* text)
     {
@@ -166,7 +166,7 @@ protected:
 
 // What the longer text drew right of the shorter one is painted over with
 // the face.
-TEST_P(ShorterReadings, LeaveNothingOfTheLongerBehind)
+TEST_P(ReadingChanges, LeaveNothingOfALongerOneBehind)
 {
     std::optional<FrameColors> colors = driver->Colors();
     if (!colors)
@@ -206,7 +206,42 @@ TEST_P(ShorterReadings, LeaveNothingOfTheLongerBehind)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, ShorterReadings, ::testing::Values(SetBy::Caption, SetBy::Tick),
+// From another text of the same width (a tick that changes digits only),
+// from a longer one and from a shorter one.
+const Shortening Changes[] = {
+    {"00:00:10:88", "00:00:10:11"},
+    {"00:00:09:99", "00:00:10: 0"},
+    {"00:00:10: 0", "00:00:09:99"},
+};
+
+// A reading shows the same pixels however it was reached: nothing of the
+// text before stays, whether the label kept its width or changed it.
+TEST_P(ReadingChanges, LookTheSameHoweverTheyWereReached)
+{
+    if (!driver->Colors())
+        GTEST_SKIP() << "this backend has no pixels";
+    TLabel& label = LabelNamed("Label1");
+    for (const Shortening& change : Changes) {
+        SCOPED_TRACE(std::string(change.before) + " to " + change.after);
+        ASSERT_NO_FATAL_FAILURE(Set(label, change.before));
+        std::optional<TRect> before = driver->Rect("Label1");
+        ASSERT_NO_FATAL_FAILURE(Set(label, change.after));
+        std::optional<TRect> after = driver->Rect("Label1");
+        ASSERT_TRUE(before && after);
+        TRect both{after->Left, after->Top, std::max(before->Width, after->Width) + 4,
+                   std::max(before->Height, after->Height)};
+        std::optional<Picture> reached = driver->Pixels(both);
+        // Set again from a text that leaves every pixel of the area alone
+        // but for its own, at the left edge.
+        ASSERT_NO_FATAL_FAILURE(Set(label, "0"));
+        ASSERT_NO_FATAL_FAILURE(Set(label, change.after));
+        std::optional<Picture> fresh = driver->Pixels(both);
+        ASSERT_TRUE(reached && fresh);
+        EXPECT_TRUE(*reached == *fresh);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, ReadingChanges, ::testing::Values(SetBy::Caption, SetBy::Tick),
                          [](const auto& info) { return NameOf(info.param); });
 
 }

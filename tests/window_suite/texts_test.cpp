@@ -64,6 +64,31 @@ TEST_P(Modes, PressingTheButtonResetsTheReadingsAndTheFirstTickAdvancesThem)
 INSTANTIATE_TEST_SUITE_P(Window, Modes, ::testing::ValuesIn(ModeRows),
                          [](const auto& info) { return "Button" + std::to_string(info.param.button + 1); });
 
+// At the finest resolution every tick moves both readings on, the
+// tick-count reading to the number of ticks so far: also at the tick where
+// a blank becomes a digit (the tenth) and where digits become a blank (the
+// hundredth), which change its width.
+TEST_F(Window, AtHundredthsEveryTickMovesBothReadingsOn)
+{
+    struct Readings {
+        std::string tick, mixed;
+    };
+    std::vector<Readings> seen;
+    form->Timer1->SetOnTimer([&, handler = form->Timer1->OnTimer()](TObject* sender) {
+        handler(sender);
+        seen.push_back({driver->Text("Label1"), driver->Text("Label4")});
+    });
+    driver->Press("1/100秒");
+    ASSERT_TRUE(driver->WaitUntil([&] { return seen.size() > 100; }, 20s));
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        int count = static_cast<int>(i) + 1;
+        SCOPED_TRACE(count);
+        EXPECT_EQ(seen[i].tick, form->CountToStr(count, TForm1::Hundredths).bytes());
+        std::string hundredths = ":" + std::to_string(count % 100);
+        EXPECT_TRUE(seen[i].mixed.ends_with(hundredths)) << seen[i].mixed;
+    }
+}
+
 class ErrorBoxes : public Window, public ::testing::WithParamInterface<ThrowRow> {};
 
 // The box is titled as the executable is named, by the title rule, and

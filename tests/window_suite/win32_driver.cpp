@@ -119,8 +119,11 @@ public:
     {
         form_ = &form;
         form.Show();
+        // The form is the captioned window that holds the components; the
+        // application's window beside it holds none.
         EachThreadWindow([this](HWND window) {
-            if (IsWindowVisible(window) && (GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION)
+            if (IsWindowVisible(window) && (GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION
+                && GetWindow(window, GW_CHILD))
                 window_ = window;
         });
         ASSERT_NE(window_, nullptr);
