@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace fw {
 
 // What a description's Font.Height means: a negative one is the height of
@@ -17,5 +19,22 @@ FontPixelHeight PixelHeightOf(int fontHeight);
 // For a toolkit that sets only the character height: a cell's internal
 // leading is taken as a sixth of it.
 int CharacterPixels(const FontPixelHeight& height);
+
+// Of one length, and where they differ a digit in both: in a face whose
+// ten digits share one advance width such a text keeps its extent, which a
+// toolkit then need not measure again (a reading moved on by a tick mostly
+// changes so). Serves UTF-16, UTF-8 and code page 950 alike: no byte of a
+// multi-byte character is an ASCII digit.
+template <class Char>
+bool DiffersInDigitsOnly(std::basic_string_view<Char> from, std::basic_string_view<Char> to)
+{
+    auto digit = [](Char c) { return c >= Char('0') && c <= Char('9'); };
+    if (from.size() != to.size())
+        return false;
+    for (std::size_t i = 0; i < from.size(); ++i)
+        if (from[i] != to[i] && !(digit(from[i]) && digit(to[i])))
+            return false;
+    return true;
+}
 
 }

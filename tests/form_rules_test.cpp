@@ -4,7 +4,9 @@
 #include "framework/font_rules.h"
 #include "framework/tab_order.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The rules that every toolkit carries out as the framework tells it.
@@ -141,6 +143,27 @@ TEST(FontRules, HeightSignSaysCharacterOrCellHeight)
         EXPECT_EQ(fw::PixelHeightOf(c.height), c.rule) << c.height;
         EXPECT_EQ(fw::CharacterPixels(fw::PixelHeightOf(c.height)), c.characterPixels) << c.height;
     }
+}
+
+TEST(FontRules, OnlyAChangeOfDigitsForDigitsKeepsTheExtent)
+{
+    struct Case {
+        std::string_view from, to;
+        bool digitsOnly;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"00:00:09:98", "00:00:09:99", true},
+             {"00:00:09:99", "00:00:10: 0", false},   // a digit becomes a blank
+             {"00:00:00: 9", "00:00:00:10", false},   // and a blank a digit
+             {"00:00", "00:00", true},
+             {"00:00:59", "00.00.59", false},          // the separator changed
+             {"0:00", "00:00", false},                // longer
+             {"\xb5\x4c" "1", "\xb5\x4c" "2", true},  // a double-byte character kept
+             {"\xb5\x4c" "1", "\xb5\x4d" "1", false},
+         }) {
+        EXPECT_EQ(fw::DiffersInDigitsOnly(c.from, c.to), c.digitsOnly) << c.from << " -> " << c.to;
+    }
+    EXPECT_TRUE(fw::DiffersInDigitsOnly<wchar_t>(L"\x7121 12", L"\x7121 34"));
 }
 
 TEST(BevelRule, EdgesAreWholePixelsOfTheScalesWholePart)

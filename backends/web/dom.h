@@ -1,8 +1,8 @@
 #pragma once
 
 // The page's half of the toolkit, in dom_toolkit.js. Texts are UTF-8;
-// sizes in CSS pixels; `extent` receives a label's text extent, width and
-// height.
+// sizes in CSS pixels; `extent`, where given, receives a label's text
+// extent, width and height, measured by laying it out.
 extern "C" {
 void counter_dom_start(void);
 void counter_dom_create(unsigned handle, int kind, unsigned parent);
@@ -11,6 +11,8 @@ void counter_dom_bounds(unsigned handle, int left, int top, int width, int heigh
 void counter_dom_text(unsigned handle, const char* text, int* extent);
 void counter_dom_font(unsigned handle, const char* family, int pixels, int bold, int italic, int underline,
                       int strikeOut, const char* color, int* extent);
+// Whether the ten digits of the label's font have one advance width.
+int counter_dom_digits_share_width(unsigned handle);
 void counter_dom_color(unsigned handle, const char* color);
 void counter_dom_tab_order(unsigned form, const unsigned* stops, int count);
 void counter_dom_name(unsigned handle, const char* name);

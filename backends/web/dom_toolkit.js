@@ -67,34 +67,15 @@ var LibraryCounterDom = {
       form.element.style.marginLeft = Math.max(0, Math.floor((room + 16 - width * scale) / 2)) + 'px';
     },
 
-    // A text's extent on one line in the label's font, in CSS pixels. A
-    // reading that changed only in digits, in a font whose digits share one
-    // width, keeps its extent: nothing is laid out for it.
-    extent: function(widget, text) {
-      if (widget.kind !== 'label') return [0, 0];
-      var last = widget.text;
-      widget.text = text;
-      if (widget.size && last !== null && CounterDom.digitsOnlyChange(last, text) &&
-          CounterDom.evenDigits(widget.cssFont)) {
-        return widget.size;
-      }
+    // A label's text's extent on one line in its font, in CSS pixels; an
+    // empty text keeps the height of the last, as one line's.
+    extent: function(widget) {
       var range = document.createRange();
       range.selectNodeContents(widget.element);
       var box = range.getBoundingClientRect();
       var scale = widget.form ? widget.form.scale : 1;
-      // An empty text keeps the height of the last, as one line's.
-      var height = text === '' && last ? (widget.size || [0, 0])[1] : Math.ceil(box.height / scale - 0.01);
-      widget.size = [Math.ceil(box.width / scale - 0.01), height];
-      return widget.size;
-    },
-
-    digitsOnlyChange: function(a, b) {
-      if (a.length !== b.length) return false;
-      for (var i = 0; i < a.length; ++i) {
-        var x = a.charCodeAt(i), y = b.charCodeAt(i);
-        if (x !== y && (x < 48 || x > 57 || y < 48 || y > 57)) return false;
-      }
-      return true;
+      if (widget.element.textContent !== '') widget.lineHeight = Math.ceil(box.height / scale - 0.01);
+      return [Math.ceil(box.width / scale - 0.01), widget.lineHeight];
     },
 
     evenDigits: function(font) {
@@ -183,7 +164,7 @@ var LibraryCounterDom = {
   counter_dom_create__deps: ['$CounterDom'],
   counter_dom_create: function(handle, kind, parent) {
     var name = CounterDom.kinds[kind];
-    var widget = {kind: name, text: null, size: null, cssFont: '', form: null};
+    var widget = {kind: name, cssFont: '', lineHeight: 0, form: null};
     if (name === 'form') {
       widget.element = document.createElement('div');
       widget.element.className = 'counter-form';
@@ -271,7 +252,7 @@ var LibraryCounterDom = {
         widget.element.setAttribute('role', 'timer');
       }
     }
-    CounterDom.put(extent, CounterDom.extent(widget, value));
+    if (extent) CounterDom.put(extent, CounterDom.extent(widget));
   },
 
   counter_dom_font__deps: ['$CounterDom'],
@@ -290,9 +271,13 @@ var LibraryCounterDom = {
     style.textDecoration = lines.length ? lines.join(' ') : 'none';
     style.color = UTF8ToString(color);
     widget.cssFont = (italic ? 'italic ' : '') + (bold ? 'bold ' : '') + pixels + 'px ' + style.fontFamily;
-    widget.size = null;
-    CounterDom.put(extent, widget.kind === 'label' && widget.text !== null ?
-                             CounterDom.extent(widget, widget.text) : [0, 0]);
+    if (extent) CounterDom.put(extent, CounterDom.extent(widget));
+  },
+
+  counter_dom_digits_share_width__deps: ['$CounterDom'],
+  counter_dom_digits_share_width: function(handle) {
+    var widget = CounterDom.widgets.get(handle);
+    return widget && CounterDom.evenDigits(widget.cssFont) ? 1 : 0;
   },
 
   counter_dom_color__deps: ['$CounterDom'],

@@ -13,11 +13,6 @@ namespace {
 
 WebToolkit* current = nullptr;
 
-std::string Utf8(const AnsiString& text)
-{
-    return text.ToUtf8();
-}
-
 }
 
 WebToolkit* CurrentWebToolkit()
@@ -114,12 +109,15 @@ Handle WebToolkit::CreateWidget(WidgetKind kind, Handle parent, WidgetEvents& ev
 {
     Handle handle = nextHandle_++;
     widgets_[handle] = &events;
+    if (kind == WidgetKind::Label)
+        labels_[handle] = {};
     counter_dom_create(handle, static_cast<int>(kind), parent);
     return handle;
 }
 
 void WebToolkit::DestroyWidget(Handle widget)
 {
+    labels_.erase(widget);
     if (widgets_.erase(widget))
         counter_dom_destroy(widget);
 }
@@ -134,20 +132,50 @@ void WebToolkit::SetBounds(Handle widget, const TRect& bounds)
     counter_dom_bounds(widget, bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
+bool WebToolkit::KeepsExtent(Handle label, LabelText& shown, const std::string& text)
+{
+    if (!shown.measured || !DiffersInDigitsOnly<char>(shown.text, text))
+        return false;
+    if (!shown.digitsShareWidth)
+        shown.digitsShareWidth = counter_dom_digits_share_width(label) != 0;
+    return *shown.digitsShareWidth;
+}
+
 TSize WebToolkit::SetText(Handle widget, const AnsiString& text)
 {
-    int extent[2] = {};
-    counter_dom_text(widget, Utf8(text).c_str(), extent);
-    return {extent[0], extent[1]};
+    std::string utf8 = text.ToUtf8();
+    auto label = labels_.find(widget);
+    if (label == labels_.end()) {
+        counter_dom_text(widget, utf8.c_str(), nullptr);
+        return {};
+    }
+    LabelText& shown = label->second;
+    if (KeepsExtent(widget, shown, utf8)) {
+        counter_dom_text(widget, utf8.c_str(), nullptr);
+    } else {
+        int extent[2] = {};
+        counter_dom_text(widget, utf8.c_str(), extent);
+        shown.extent = {extent[0], extent[1]};
+        shown.measured = true;
+    }
+    shown.text = std::move(utf8);
+    return shown.extent;
 }
 
 TSize WebToolkit::SetFont(Handle widget, const TFont& font)
 {
+    auto label = labels_.find(widget);
     int extent[2] = {};
     int pixels = CharacterPixels(PixelHeightOf(font.Height));
     counter_dom_font(widget, CssFontFamily(font.Name).c_str(), pixels > 0 ? pixels : 1, font.Bold, font.Italic,
-                     font.Underline, font.StrikeOut, CssColor(font.Color).c_str(), extent);
-    return {extent[0], extent[1]};
+                     font.Underline, font.StrikeOut, CssColor(font.Color).c_str(),
+                     label != labels_.end() ? extent : nullptr);
+    if (label == labels_.end())
+        return {};
+    label->second.extent = {extent[0], extent[1]};
+    label->second.measured = true;
+    label->second.digitsShareWidth.reset();
+    return label->second.extent;
 }
 
 void WebToolkit::SetColor(Handle widget, TColor color)
@@ -186,7 +214,7 @@ void WebToolkit::ErrorBox(const AnsiString& text, const AnsiString& caption, std
 {
     int box = nextBox_++;
     boxes_[box] = std::move(closed);
-    counter_dom_error_box(box, Utf8(text).c_str(), Utf8(caption).c_str());
+    counter_dom_error_box(box, text.ToUtf8().c_str(), caption.ToUtf8().c_str());
 }
 
 void WebToolkit::SetApplicationIcon(std::string_view image)

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
 
 namespace fw::web {
 
@@ -52,8 +54,20 @@ public:
     void SetApplicationIcon(std::string_view image) override;
 
 private:
+    // What a label shows and the extent last measured of it, so that a
+    // text changed only in its digits, in a font whose digits share one
+    // width (asked once per font), is not laid out again.
+    struct LabelText {
+        std::string text;
+        TSize extent;
+        bool measured = false;
+        std::optional<bool> digitsShareWidth;
+    };
+    bool KeepsExtent(Handle label, LabelText& shown, const std::string& text);
+
     DesktopEvents* desktop_ = nullptr;
     std::map<Handle, WidgetEvents*> widgets_;
+    std::map<Handle, LabelText> labels_;
     std::map<Handle, TimerEvents*> timers_;
     std::map<int, std::function<void()>> boxes_;
     Handle nextHandle_ = 1;

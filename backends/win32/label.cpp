@@ -3,30 +3,9 @@
 #include "backends/win32/colors.h"
 #include "backends/win32/fonts.h"
 #include "backends/windows/wide_text.h"
-
-#include <string_view>
+#include "framework/font_rules.h"
 
 namespace fw::win32 {
-
-namespace {
-
-bool IsDigit(wchar_t c)
-{
-    return c >= L'0' && c <= L'9';
-}
-
-// Of the same length, and where they differ, a digit in both.
-bool DiffersInDigitsOnly(std::wstring_view from, std::wstring_view to)
-{
-    if (from.size() != to.size())
-        return false;
-    for (std::size_t i = 0; i < from.size(); ++i)
-        if (from[i] != to[i] && !(IsDigit(from[i]) && IsDigit(to[i])))
-            return false;
-    return true;
-}
-
-}
 
 Label::Label(const FormSurface& surface, int id)
     : WindowedControl(surface, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, id)
@@ -70,7 +49,7 @@ TSize Label::SetText(const AnsiString& text)
 {
     std::wstring wide = Widen(text);
     HFONT font = FontInUse();
-    bool sameExtent = font && DiffersInDigitsOnly(text_, wide) && Surface().fonts.DigitsShareWidth(font);
+    bool sameExtent = font && DiffersInDigitsOnly<wchar_t>(text_, wide) && Surface().fonts.DigitsShareWidth(font);
     text_ = std::move(wide);
     if (!sameExtent)
         Lay();

@@ -2,6 +2,8 @@
 // the test's own: Playwright's clock,
 // installed before the module loads and then held still, so that every tick
 // comes when the test lets time run and the readings are exactly known.
+import { formShown } from './site.mjs';
+
 const HOUR = 3600000;
 
 // options: time (milliseconds since the epoch at which the clock stands
@@ -16,14 +18,13 @@ export async function openClockedPage(t, site, { time, ...context }) {
   // be moved forward to the wanted time afterwards.
   await page.clock.install({ time: time - HOUR });
   await page.goto(site.url);
-  await page.locator('.counter-form [data-name="Button1"]').waitFor({ state: 'visible' });
+  await formShown(page);
   await page.clock.pauseAt(time);
   return page;
 }
 
-export function component(page, name) {
-  return page.locator(`.counter-form [data-name="${name}"]`);
-}
+// A component of the form by its name in the description.
+export { reading as component } from './site.mjs';
 
 // The three readings: tick count, clock, combined.
 export function readings(page) {

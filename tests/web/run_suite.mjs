@@ -1,11 +1,11 @@
 #!/usr/bin/env node
-// run_suite.mjs MODULE.js [ARGS...]: runs a test module in a page of
-// Debian's Chromium, served from the module's folder, with ARGS as its
-// command line. The module prints to the console, which goes to stdout,
-// and asks this side (window.counterSuiteHost) for what a page cannot do
-// to itself: trusted clicks and keys, and screenshots. Ends with the
-// module's status.
-import { basename, dirname, resolve } from 'node:path';
+// run_suite.mjs MODULE.js [ARGS...]: runs the window suite's module in a
+// page of Debian's Chromium, suite.html served from the module's folder,
+// with ARGS as its command line. The module prints to the console, which
+// goes to stdout, and asks this side (window.counterSuiteHost) for what a
+// page cannot do to itself: trusted clicks and keys, and screenshots. Ends
+// with the module's status.
+import { dirname, resolve } from 'node:path';
 import { serve } from '../../backends/web/serve.mjs';
 import { launchChromium } from './browser.mjs';
 
@@ -14,7 +14,6 @@ if (!module) {
   console.error('usage: run_suite.mjs MODULE.js [ARGS...]');
   process.exit(2);
 }
-const page_name = basename(module, '.js') === 'window_suite_web' ? 'suite.html' : `${basename(module, '.js')}.html`;
 const server = await serve(dirname(resolve(module)));
 const browser = await launchChromium();
 let status = 1;
@@ -42,7 +41,7 @@ try {
     process.stderr.write(`page error: ${error.message}\n`);
     done(1);
   });
-  await page.goto(`${server.url}${page_name}#${encodeURIComponent(JSON.stringify(args))}`);
+  await page.goto(`${server.url}suite.html#${encodeURIComponent(JSON.stringify(args))}`);
   status = await finished;
 } finally {
   await browser.close();

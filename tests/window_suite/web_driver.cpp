@@ -6,6 +6,7 @@
 
 #include "../runtime_environment.h"
 
+#include "backends/web/js_text.h"
 #include "backends/web/web_platform.h"
 #include "backends/web/web_toolkit.h"
 
@@ -122,9 +123,7 @@ EM_JS(void, click_button, (const char* caption), {
 
 std::string Taken(char* text)
 {
-    std::string copy(text);
-    std::free(text);
-    return copy;
+    return fw::web::TakeText(text).value_or("");
 }
 
 std::vector<std::string> Fields(const std::string& text)
