@@ -15,8 +15,16 @@ TEST_PACKAGES="$BUILD_PACKAGES $BENCH_BUILD_PACKAGES libgtest-dev libgmock-dev l
 # 32-bit build, and Wine's own faces (MS Sans Serif among them).
 WINDOWS_BUILD_PACKAGES="g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686
   binutils-mingw-w64-x86-64 zip nsis"
-WINDOWS_TEST_PACKAGES="$WINDOWS_BUILD_PACKAGES googletest wine wine64 wine32:i386 fonts-wine fonts-wqy-microhei imagemagick
-  xvfb xauth x11-utils xdotool"
+# Liberation's faces must be there too: without them fontconfig gives Wine
+# a face for MS Sans Serif that has the Chinese characters, and the pixel
+# tests find no box to tell the program's glyphs from.
+WINDOWS_RUN_PACKAGES="wine wine64 wine32:i386 fonts-wine fonts-wqy-microhei fonts-liberation2 xvfb xauth"
+WINDOWS_TEST_PACKAGES="$WINDOWS_BUILD_PACKAGES googletest $WINDOWS_RUN_PACKAGES imagemagick x11-utils xdotool"
+# The emulated PC that runs the 32-bit build's suite where this machine
+# cannot (scripts/test-windows-i686): Wine as above, ctest, and the
+# objdump that reads the program's imports.
+WINDOWS_GUEST_PACKAGES="$WINDOWS_RUN_PACKAGES cmake binutils-mingw-w64-i686"
+WINDOWS_GUEST_HOST_PACKAGES="qemu-system-x86 debootstrap"
 
 # The browser build: Debian's Emscripten (with the Node.js its optimizer
 # runs on), rsvg-convert for the site's icons; its core tests are built from

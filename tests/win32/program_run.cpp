@@ -4,13 +4,14 @@
 
 std::wstring ProgramPath()
 {
-    // The build tree's path; under Wine drive Z: is the root of the host's
-    // file system.
-    std::string path = COUNTER_PROGRAM;
-    std::wstring windows = path.starts_with('/') ? L"Z:" : L"";
-    for (char c : path)
-        windows += c == '/' ? L'\\' : static_cast<wchar_t>(static_cast<unsigned char>(c));
-    return windows;
+    // The build puts a copy beside the tests, so that the build tree runs
+    // wherever it is copied to.
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD length = 0;
+    while ((length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()))) == path.size())
+        path.resize(path.size() * 2);
+    path.resize(length);
+    return path.substr(0, path.find_last_of(L'\\') + 1) + L"counter.exe";
 }
 
 ProgramRun::ProgramRun(const std::wstring& path)

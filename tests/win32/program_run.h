@@ -7,7 +7,8 @@
 #include <optional>
 #include <string>
 
-// The program under test, as a Windows path.
+// The program under test, as a Windows path: the counter.exe beside the
+// test program.
 std::wstring ProgramPath();
 
 class ProgramRun {
