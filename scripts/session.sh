@@ -44,14 +44,14 @@ start_a11y_bus() {
 }
 
 # launch PROGRAM [ARG...]: starts it under the bench's start-up watcher
-# (MAP_WATCH, default build/bench/bench/x11/map_watch) and returns once its
+# (MAP_WATCH, default build/bench/bench/qt/map_watch) and returns once its
 # first frame with content is up: its PID in app, the milliseconds from
 # exec to its window being mapped in mapped_ms and to that frame in
 # frame_ms. Needs an X server without a window manager.
 launch() {
     # Through a file: the program inherits the watcher's output and keeps
     # it open.
-    "${MAP_WATCH:-build/bench/bench/x11/map_watch}" "$@" >"$session_dir/launched"
+    "${MAP_WATCH:-build/bench/bench/qt/map_watch}" "$@" >"$session_dir/launched"
     read -r app mapped_ms frame_ms <"$session_dir/launched"
 }
 

@@ -9,25 +9,16 @@
 // A program under Wine draws into an image of its own and copies it to the
 // X window when it goes idle or now and then while busy, so its first frame
 // may hold only part of the window; the settled picture is the whole of it.
-#include <xcb/damage.h>
-#include <xcb/xcb.h>
+#include "watch_session.h"
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
-#include <memory>
-#include <optional>
 #include <poll.h>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-template <class T>
-using Reply = std::unique_ptr<T, decltype(&free)>;
 
 std::string WindowName(xcb_connection_t* connection, xcb_window_t window)
 {
@@ -45,20 +36,12 @@ std::string WindowName(xcb_connection_t* connection, xcb_window_t window)
 // The window's pixels as one hash; nothing when it cannot be read.
 std::optional<size_t> PictureHash(xcb_connection_t* connection, xcb_window_t window)
 {
-    Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
-                                             &free);
-    if (!geometry)
+    std::optional<WindowPicture> picture = PictureOf(connection, window);
+    if (!picture)
         return std::nullopt;
-    Reply<xcb_get_image_reply_t> image(
-        xcb_get_image_reply(connection,
-                            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width,
-                                          geometry->height, ~0u),
-                            nullptr),
-        &free);
-    if (!image)
-        return std::nullopt;
-    std::string_view pixels(reinterpret_cast<const char*>(xcb_get_image_data(image.get())),
-                            static_cast<size_t>(xcb_get_image_data_length(image.get())));
+    xcb_get_image_reply_t* image = picture->image.get();
+    std::string_view pixels(reinterpret_cast<const char*>(xcb_get_image_data(image)),
+                            static_cast<size_t>(xcb_get_image_data_length(image)));
     return std::hash<std::string_view>{}(pixels);
 }
 
@@ -78,29 +61,11 @@ int main(int argc, char** argv)
     const std::string title = argv[1];
     const int settleMs = std::atoi(argv[2]);
     constexpr double giveUpMs = 60000;
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
-        std::fprintf(stderr, "settle_watch: cannot open the display\n");
+    std::optional<WatchSession> session = StartWatched("settle_watch", argv + 3);
+    if (!session)
         return 1;
-    }
-    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection, &xcb_damage_id);
-    if (!damage || !damage->present) {
-        std::fprintf(stderr, "settle_watch: the X server has no DAMAGE extension\n");
-        return 1;
-    }
-    free(xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1), nullptr));
-    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(connection);
-
-    auto start = std::chrono::steady_clock::now();
-    auto sinceStart = [start] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(); };
-    pid_t child = fork();
-    if (child == 0) {
-        execvp(argv[3], argv + 3);
-        _exit(127);
-    }
+    xcb_connection_t* connection = session->connection;
+    auto sinceStart = [&session] { return session->SinceStart(); };
 
     double mappedMs = -1;
     xcb_window_t watched = XCB_NONE;
@@ -126,10 +91,7 @@ int main(int argc, char** argv)
         std::unique_ptr<xcb_generic_event_t, decltype(&free)> owned(event, &free);
         uint8_t type = event->response_type & 0x7F;
         if (type == XCB_CREATE_NOTIFY) {
-            auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
-            // Reported once the window is drawn to while it shows.
-            xcb_damage_create(connection, xcb_generate_id(connection), created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-            xcb_flush(connection);
+            session->WatchDrawing(reinterpret_cast<xcb_create_notify_event_t*>(event)->window);
         } else if (type == XCB_MAP_NOTIFY) {
             auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
             if (watched == XCB_NONE && WindowName(connection, map->window) == title) {
@@ -138,7 +100,7 @@ int main(int argc, char** argv)
                 // It may have been drawn between the map and this event.
                 look();
             }
-        } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
+        } else if (type == session->damageNotify) {
             auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event);
             xcb_damage_subtract(connection, notify->damage, XCB_NONE, XCB_NONE);
             if (notify->drawable == watched)
@@ -153,6 +115,6 @@ int main(int argc, char** argv)
     size_t first = 0;
     while (frames[first].hash != frames.back().hash)
         ++first;
-    std::printf("%d %.1f %.1f %zu\n", static_cast<int>(child), mappedMs, frames[first].ms, first);
+    std::printf("%d %.1f %.1f %zu\n", static_cast<int>(session->child), mappedMs, frames[first].ms, first);
     return 0;
 }
