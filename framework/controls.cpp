@@ -2,6 +2,7 @@
 
 #include "framework/description.h"
 #include "framework/events.h"
+#include "framework/font_rules.h"
 #include "framework/runtime.h"
 #include "framework/sysutils.h"
 
@@ -158,10 +159,17 @@ void TControl::SetCaption(const AnsiString& caption)
 {
     if (caption == caption_)
         return;
-    caption_ = caption;
-    if (!Live())
+    if (!Live()) {
+        caption_ = caption;
         return;
-    captionExtent_ = fw::CurrentToolkit().SetText(handle_, caption_);
+    }
+    bool keepsExtent = CaptionKeepsExtent(caption);
+    caption_ = caption;
+    fw::Toolkit& toolkit = fw::CurrentToolkit();
+    if (keepsExtent)
+        toolkit.SetTextOfSameExtent(handle_, caption_);
+    else
+        captionExtent_ = toolkit.SetText(handle_, caption_);
     Fit();
 }
 
@@ -257,6 +265,15 @@ void TLabel::SetAutoSize(bool autoSize)
 void TLabel::PushOwnState(fw::Toolkit& toolkit)
 {
     toolkit.SetAutoSize(Handle(), autoSize_);
+}
+
+// A reading moved on by a tick mostly changes in its digits only: in a
+// face whose digits share one width it keeps its extent. The toolkit is
+// asked first, as one that cannot tell answers at once.
+bool TLabel::CaptionKeepsExtent(const AnsiString& next) const
+{
+    return fw::CurrentToolkit().DigitsShareWidth(Handle())
+        && fw::DiffersInDigitsOnly<char>(Caption().bytes(), next.bytes());
 }
 
 TRect TLabel::FittedBounds() const

@@ -51,6 +51,9 @@ protected:
     bool Live() const { return handle_ && !Loading(); }
     // The caption's extent as the widget last laid it out.
     const TSize& CaptionExtent() const { return captionExtent_; }
+    // Whether the caption, about to become `next`, keeps that extent
+    // without being laid out again; by default it never does.
+    virtual bool CaptionKeepsExtent(const AnsiString&) const { return false; }
     // The bounds the control takes for its caption; by default its own.
     virtual TRect FittedBounds() const { return bounds_; }
     void Fit();
@@ -96,6 +99,7 @@ public:
 protected:
     // Auto-size: the caption's extent; left and top stay.
     TRect FittedBounds() const override;
+    bool CaptionKeepsExtent(const AnsiString& next) const override;
     void PushOwnState(fw::Toolkit& toolkit) override;
 
 private:

@@ -14,4 +14,10 @@ int CharacterPixels(const FontPixelHeight& height)
     return height.characterHeight ? height.pixels : height.pixels * 5 / 6;
 }
 
+int CharacterPixelsToSet(int fontHeight)
+{
+    int pixels = CharacterPixels(PixelHeightOf(fontHeight));
+    return pixels > 0 ? pixels : 1;
+}
+
 }

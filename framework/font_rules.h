@@ -20,6 +20,11 @@ FontPixelHeight PixelHeightOf(int fontHeight);
 // leading is taken as a sixth of it.
 int CharacterPixels(const FontPixelHeight& height);
 
+// The character height such a toolkit is given for a description's
+// Font.Height: at least a pixel, as none draws text of no height (Qt
+// refuses a pixel size of 0, a page hides text of font-size 0).
+int CharacterPixelsToSet(int fontHeight);
+
 // Of one length, and where they differ a digit in both: in a face whose
 // ten digits share one advance width such a text keeps its extent, which a
 // toolkit then need not measure again (a reading moved on by a tick mostly

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ansi_string.h"
+#include "framework/form_frame.h"
 #include "framework/graphics.h"
 
 #include <cstdint>
@@ -44,6 +45,11 @@ protected:
     ~DesktopEvents() = default;
 };
 
+// Every call is required unless it has a body here: an optional call's
+// body is what a toolkit that does not take it stands for, and such a
+// toolkit leaves it. The optional ones: FrameExtent, SetContentExtent,
+// DigitsShareWidth with SetTextOfSameExtent, SetAutoSize, SetName,
+// ReleaseMouseCapture, SetApplicationIcon and SetApplicationTitle.
 class Toolkit {
 public:
     virtual ~Toolkit() = default;
@@ -61,25 +67,36 @@ public:
     virtual Handle CreateWidget(WidgetKind kind, Handle parent, WidgetEvents& events) = 0;
     virtual void DestroyWidget(Handle widget) = 0;
     // What a form's frame (border and caption) adds to its client area,
-    // as the backend knows it; the frame of the designer's desktop where
-    // the frame is drawn by someone else (DesignedFrame, form_frame.h).
-    virtual TSize FrameExtent(Handle form) = 0;
+    // as the backend knows it. Where the frame is drawn by someone else (a
+    // window manager or compositor, which tells of it only once the window
+    // shows; a page, which draws none), the designer's desktop's.
+    virtual TSize FrameExtent(Handle) { return DesignedFrame; }
     // For a form: the outer top left on the screen and the client area's
     // size; for the rest: their rectangle in the form's client area.
     virtual void SetBounds(Handle widget, const TRect& bounds) = 0;
     // How far a form's components reach in its client area: where the
-    // client area is smaller, it scrolls. Told again when it changes.
-    virtual void SetContentExtent(Handle form, const TSize& extent) = 0;
+    // client area is smaller, it scrolls. Told again when it changes. A
+    // toolkit whose forms scroll by their own measure (a page) leaves it.
+    virtual void SetContentExtent(Handle, const TSize&) {}
     // Both answer with the extent of the widget's text as now laid out, on
     // one line in its font. Only a label's answer is used: other kinds may
     // answer 0 x 0.
     virtual TSize SetText(Handle widget, const AnsiString& text) = 0;
     virtual TSize SetFont(Handle widget, const TFont& font) = 0;
+    // Whether the ten digits of the face a label now shows its text in
+    // share one advance width. Where they do, the framework shows a text
+    // that changed from the last only in its digits with
+    // SetTextOfSameExtent, which need not lay it out again, and keeps the
+    // extent it was told. A toolkit that cannot tell has every text
+    // measured.
+    virtual bool DigitsShareWidth(Handle) { return false; }
+    virtual void SetTextOfSameExtent(Handle label, const AnsiString& text) { SetText(label, text); }
     // The face of a form or label; a bevel has none and is never told.
     virtual void SetColor(Handle widget, TColor color) = 0;
     // A label sized to its text by the framework: it may take the text's
-    // own pixels where its bounds scaled would lose or add one.
-    virtual void SetAutoSize(Handle label, bool autoSize) = 0;
+    // own pixels where its bounds scaled would lose or add one. A toolkit
+    // that measures in the units it is told in has nothing to round.
+    virtual void SetAutoSize(Handle, bool) {}
     // A form's tab stops in tab order; the first takes the focus when the
     // form is shown.
     virtual void SetTabOrder(Handle form, const std::vector<Handle>& stops) = 0;
@@ -92,7 +109,8 @@ public:
     // Runs the loop until QuitLoop, then `ended`; exceptions never pass
     // through it. A toolkit whose loop blocks calls `ended` before it
     // returns; one served by a host that owns the loop returns at once and
-    // calls `ended` once the event that asked for the end has returned.
+    // calls `ended` once the event that asked for the end has returned
+    // (LoopEnd, loop_end.h).
     virtual void RunLoop(std::function<void()> ended) = 0;
     virtual void QuitLoop() = 0;
     // Modal over the program; ticks and repaints go on behind it, and a
@@ -101,9 +119,13 @@ public:
     // where a host owns the loop or the box waits for the current tick to
     // end.
     virtual void ErrorBox(const AnsiString& text, const AnsiString& caption, std::function<void()> closed) = 0;
-    virtual void ReleaseMouseCapture() = 0;
+    // Where a capture ends with the press that took it (a page's pointer
+    // capture), there is none to release.
+    virtual void ReleaseMouseCapture() {}
     // An image file's bytes; windows without an icon of their own show it.
-    virtual void SetApplicationIcon(std::string_view image) = 0;
+    // A toolkit whose windows show an icon of the program's resources (the
+    // Windows one's) leaves it.
+    virtual void SetApplicationIcon(std::string_view) {}
     // What the desktop names the program by apart from its windows'
     // captions, as a taskbar button; a desktop that knows a program only
     // by its windows has nothing to show it on.

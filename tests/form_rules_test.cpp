@@ -145,6 +145,16 @@ TEST(FontRules, HeightSignSaysCharacterOrCellHeight)
     }
 }
 
+TEST(FontRules, ToolkitsAreGivenAtLeastOnePixelOfCharacterHeight)
+{
+    struct Case {
+        int height;
+        int pixels;
+    };
+    for (Case c : {Case{-11, 11}, Case{13, 10}, Case{-1, 1}, Case{1, 1}, Case{0, 1}, Case{24, 20}})
+        EXPECT_EQ(fw::CharacterPixelsToSet(c.height), c.pixels) << c.height;
+}
+
 TEST(FontRules, OnlyAChangeOfDigitsForDigitsKeepsTheExtent)
 {
     struct Case {

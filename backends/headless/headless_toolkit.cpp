@@ -131,7 +131,15 @@ TSize HeadlessToolkit::SetText(fw::Handle widget, const AnsiString& text)
     Widget& w = widgets_.at(widget);
     w.text = text;
     ++w.textChanges;
+    ++w.textMeasures;
     return Extent(w.font, w.text);
+}
+
+void HeadlessToolkit::SetTextOfSameExtent(fw::Handle label, const AnsiString& text)
+{
+    Widget& w = widgets_.at(label);
+    w.text = text;
+    ++w.textChanges;
 }
 
 TSize HeadlessToolkit::SetFont(fw::Handle widget, const TFont& font)
@@ -163,16 +171,10 @@ void HeadlessToolkit::ShowWindow(fw::Handle form)
 
 void HeadlessToolkit::Deliver(const std::function<void()>& event)
 {
-    ++delivering_;
-    event();
-    --delivering_;
-    if (delivering_ > 0 || shape_ != LoopShape::Hosted || !quitAsked_ || !loopRunning_)
-        return;
-    quitAsked_ = false;
-    loopRunning_ = false;
-    std::function<void()> ended = std::move(loopEnded_);
-    loopEnded_ = nullptr;
-    ended();
+    if (shape_ == LoopShape::Hosted)
+        loop_.Deliver(event);
+    else
+        event();
 }
 
 bool HeadlessToolkit::RunNextPosted()
@@ -193,26 +195,20 @@ void HeadlessToolkit::RunHost()
 
 void HeadlessToolkit::RunLoop(std::function<void()> ended)
 {
-    loopRunning_ = true;
-    quitAsked_ = false;
-    if (shape_ == LoopShape::Hosted) {
-        loopEnded_ = std::move(ended);
+    loop_.Start(std::move(ended));
+    if (shape_ == LoopShape::Hosted)
         return;
-    }
-    while (!quitAsked_ && RunNextPosted()) {
+    while (!loop_.Asked() && RunNextPosted()) {
     }
     // With nothing left to do and no end asked for, a real loop would wait
     // on: `ended` never runs, which the test sees.
-    if (!quitAsked_)
-        return;
-    quitAsked_ = false;
-    loopRunning_ = false;
-    ended();
+    if (loop_.Asked())
+        loop_.Finish();
 }
 
 void HeadlessToolkit::QuitLoop()
 {
-    quitAsked_ = true;
+    loop_.Ask();
 }
 
 // A blocking box's own loop ends with the program's as well, the box then
@@ -225,7 +221,7 @@ void HeadlessToolkit::ErrorBox(const AnsiString& text, const AnsiString& caption
     }
     errorBoxes_.push_back({text, caption, true, nullptr});
     std::size_t box = errorBoxes_.size() - 1;
-    while (errorBoxes_[box].open && !quitAsked_ && RunNextPosted()) {
+    while (errorBoxes_[box].open && !loop_.Asked() && RunNextPosted()) {
     }
     errorBoxes_[box].open = false;
     closed();

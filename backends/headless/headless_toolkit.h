@@ -2,6 +2,7 @@
 
 #include "backends/headless/headless_platform.h"
 #include "framework/form_frame.h"
+#include "framework/loop_end.h"
 #include "framework/toolkit.h"
 
 #include <cstdint>
@@ -43,6 +44,8 @@ public:
         int contentExtentChanges = 0;
         bool visible = false;
         int textChanges = 0;
+        // Of the text changes, those that laid the text out again.
+        int textMeasures = 0;
         int boundsChanges = 0;
     };
 
@@ -64,10 +67,13 @@ public:
     // the end of the loop when it asked for one.
     void RunHost();
     // True from RunLoop until the end of the loop has run.
-    bool LoopRunning() const { return loopRunning_; }
+    bool LoopRunning() const { return loop_.Running(); }
 
     // Every byte is half the font's height wide; lines are 13/11 of it high.
     static TSize Extent(const TFont& font, const AnsiString& text);
+    // What DigitsShareWidth answers: as Extent measures, unless set as for
+    // a face whose digits differ in width.
+    void SetDigitsShareWidth(bool share) { digitsShareWidth_ = share; }
 
     // Time passes with the loop idle: every tick is delivered when due.
     void Advance(std::int64_t ms);
@@ -107,6 +113,8 @@ public:
     void SetContentExtent(fw::Handle form, const TSize& extent) override;
     TSize SetText(fw::Handle widget, const AnsiString& text) override;
     TSize SetFont(fw::Handle widget, const TFont& font) override;
+    bool DigitsShareWidth(fw::Handle) override { return digitsShareWidth_; }
+    void SetTextOfSameExtent(fw::Handle label, const AnsiString& text) override;
     void SetColor(fw::Handle widget, TColor color) override;
     void SetAutoSize(fw::Handle label, bool autoSize) override;
     void SetTabOrder(fw::Handle form, const std::vector<fw::Handle>& stops) override;
@@ -117,8 +125,6 @@ public:
     // answered at once when none is left, as a user with nothing else to
     // do would.
     void ErrorBox(const AnsiString& text, const AnsiString& caption, std::function<void()> closed) override;
-    void ReleaseMouseCapture() override {}
-    void SetApplicationIcon(std::string_view) override {}
 
 private:
     struct Timer {
@@ -147,16 +153,14 @@ private:
     bool noTimerLeft_ = false;
     std::optional<int> widgetsLeft_;
     TSize frame_ = fw::DesignedFrame;
+    bool digitsShareWidth_ = true;
     std::map<fw::Handle, Widget> widgets_;
     fw::Handle nextWidget_ = 1;
     std::vector<ErrorBoxRecord> errorBoxes_;
 
     LoopShape shape_;
     std::deque<std::function<void()>> posted_;
-    int delivering_ = 0;
-    bool loopRunning_ = false;
-    bool quitAsked_ = false;
-    std::function<void()> loopEnded_;
+    fw::LoopEnd loop_;
 };
 
 }

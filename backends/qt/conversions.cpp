@@ -56,8 +56,7 @@ QFont ToQFont(const TFont& font)
     qfont.setFamilies(families);
     qfont.setStyleHint(QFont::SansSerif);
     // The toolkit sets the character height alone.
-    int pixels = CharacterPixels(PixelHeightOf(font.Height));
-    qfont.setPixelSize(pixels > 0 ? pixels : 1);
+    qfont.setPixelSize(CharacterPixelsToSet(font.Height));
     qfont.setBold(font.Bold);
     qfont.setItalic(font.Italic);
     qfont.setUnderline(font.Underline);

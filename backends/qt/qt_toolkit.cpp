@@ -9,7 +9,6 @@
 #include "backends/qt/quit_signals.h"
 #include "backends/qt/tick_painter.h"
 #include "backends/qt/widget_adapters.h"
-#include "framework/form_frame.h"
 #include "framework/program_name.h"
 #include "framework/sysutils.h"
 
@@ -166,13 +165,6 @@ void QtToolkit::DestroyWidget(Handle handle)
     firstStops_.erase(handle);
     std::erase_if(firstStops_, [handle](const auto& entry) { return entry.second == handle; });
     delete widget;
-}
-
-// The window manager or compositor draws the frame, and tells of it only
-// once the window shows.
-TSize QtToolkit::FrameExtent(Handle)
-{
-    return DesignedFrame;
 }
 
 void QtToolkit::SetBounds(Handle handle, const TRect& bounds)

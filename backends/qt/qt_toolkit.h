@@ -30,13 +30,11 @@ public:
     void StopTimer(Handle timer) override;
     Handle CreateWidget(WidgetKind kind, Handle parent, WidgetEvents& events) override;
     void DestroyWidget(Handle widget) override;
-    TSize FrameExtent(Handle form) override;
     void SetBounds(Handle widget, const TRect& bounds) override;
     void SetContentExtent(Handle form, const TSize& extent) override;
     TSize SetText(Handle widget, const AnsiString& text) override;
     TSize SetFont(Handle widget, const TFont& font) override;
     void SetColor(Handle widget, TColor color) override;
-    void SetAutoSize(Handle, bool) override {}
     void SetTabOrder(Handle form, const std::vector<Handle>& stops) override;
     void ShowWindow(Handle form) override;
     void RunLoop(std::function<void()> ended) override;

@@ -3,7 +3,6 @@
 #include "backends/web/dom.h"
 #include "backends/web/web_fonts.h"
 #include "framework/font_rules.h"
-#include "framework/form_frame.h"
 
 #include <utility>
 
@@ -36,15 +35,7 @@ WebToolkit::~WebToolkit()
 
 void WebToolkit::Deliver(const std::function<void()>& event)
 {
-    ++delivering_;
-    event();
-    --delivering_;
-    if (delivering_ > 0 || !quitAsked_ || !loopRunning_)
-        return;
-    quitAsked_ = false;
-    loopRunning_ = false;
-    std::function<void()> ended = std::exchange(loopEnded_, nullptr);
-    ended();
+    loop_.Deliver(event);
 }
 
 void WebToolkit::Clicked(Handle widget)
@@ -122,60 +113,48 @@ void WebToolkit::DestroyWidget(Handle widget)
         counter_dom_destroy(widget);
 }
 
-TSize WebToolkit::FrameExtent(Handle)
-{
-    return DesignedFrame;
-}
-
 void WebToolkit::SetBounds(Handle widget, const TRect& bounds)
 {
     counter_dom_bounds(widget, bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
-bool WebToolkit::KeepsExtent(Handle label, LabelText& shown, const std::string& text)
-{
-    if (!shown.measured || !DiffersInDigitsOnly<char>(shown.text, text))
-        return false;
-    if (!shown.digitsShareWidth)
-        shown.digitsShareWidth = counter_dom_digits_share_width(label) != 0;
-    return *shown.digitsShareWidth;
-}
-
 TSize WebToolkit::SetText(Handle widget, const AnsiString& text)
 {
-    std::string utf8 = text.ToUtf8();
-    auto label = labels_.find(widget);
-    if (label == labels_.end()) {
-        counter_dom_text(widget, utf8.c_str(), nullptr);
+    if (!labels_.contains(widget)) {
+        counter_dom_text(widget, text.ToUtf8().c_str(), nullptr);
         return {};
     }
-    LabelText& shown = label->second;
-    if (KeepsExtent(widget, shown, utf8)) {
-        counter_dom_text(widget, utf8.c_str(), nullptr);
-    } else {
-        int extent[2] = {};
-        counter_dom_text(widget, utf8.c_str(), extent);
-        shown.extent = {extent[0], extent[1]};
-        shown.measured = true;
-    }
-    shown.text = std::move(utf8);
-    return shown.extent;
+    int extent[2] = {};
+    counter_dom_text(widget, text.ToUtf8().c_str(), extent);
+    return {extent[0], extent[1]};
+}
+
+void WebToolkit::SetTextOfSameExtent(Handle label, const AnsiString& text)
+{
+    counter_dom_text(label, text.ToUtf8().c_str(), nullptr);
+}
+
+bool WebToolkit::DigitsShareWidth(Handle label)
+{
+    auto found = labels_.find(label);
+    if (found == labels_.end())
+        return false;
+    if (!found->second)
+        found->second = counter_dom_digits_share_width(label) != 0;
+    return *found->second;
 }
 
 TSize WebToolkit::SetFont(Handle widget, const TFont& font)
 {
     auto label = labels_.find(widget);
     int extent[2] = {};
-    int pixels = CharacterPixels(PixelHeightOf(font.Height));
-    counter_dom_font(widget, CssFontFamily(font.Name).c_str(), pixels > 0 ? pixels : 1, font.Bold, font.Italic,
-                     font.Underline, font.StrikeOut, CssColor(font.Color).c_str(),
+    counter_dom_font(widget, CssFontFamily(font.Name).c_str(), CharacterPixelsToSet(font.Height), font.Bold,
+                     font.Italic, font.Underline, font.StrikeOut, CssColor(font.Color).c_str(),
                      label != labels_.end() ? extent : nullptr);
     if (label == labels_.end())
         return {};
-    label->second.extent = {extent[0], extent[1]};
-    label->second.measured = true;
-    label->second.digitsShareWidth.reset();
-    return label->second.extent;
+    label->second.reset();
+    return {extent[0], extent[1]};
 }
 
 void WebToolkit::SetColor(Handle widget, TColor color)
@@ -200,14 +179,12 @@ void WebToolkit::ShowWindow(Handle form)
 
 void WebToolkit::RunLoop(std::function<void()> ended)
 {
-    loopRunning_ = true;
-    quitAsked_ = false;
-    loopEnded_ = std::move(ended);
+    loop_.Start(std::move(ended));
 }
 
 void WebToolkit::QuitLoop()
 {
-    quitAsked_ = true;
+    loop_.Ask();
 }
 
 void WebToolkit::ErrorBox(const AnsiString& text, const AnsiString& caption, std::function<void()> closed)

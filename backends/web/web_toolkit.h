@@ -1,11 +1,11 @@
 #pragma once
 
+#include "framework/loop_end.h"
 #include "framework/toolkit.h"
 
 #include <functional>
 #include <map>
 #include <optional>
-#include <string>
 
 namespace fw::web {
 
@@ -31,52 +31,32 @@ public:
     void StopTimer(Handle timer) override;
     Handle CreateWidget(WidgetKind kind, Handle parent, WidgetEvents& events) override;
     void DestroyWidget(Handle widget) override;
-    // The page draws no frame: the designer's is taken off, so that the
-    // client area comes out as designed.
-    TSize FrameExtent(Handle) override;
     void SetBounds(Handle widget, const TRect& bounds) override;
-    // The page scrolls a form's client area by its own measure.
-    void SetContentExtent(Handle, const TSize&) override {}
     TSize SetText(Handle widget, const AnsiString& text) override;
     TSize SetFont(Handle widget, const TFont& font) override;
+    // Asked of the page once per font.
+    bool DigitsShareWidth(Handle label) override;
+    void SetTextOfSameExtent(Handle label, const AnsiString& text) override;
     void SetColor(Handle widget, TColor color) override;
-    // The text's extent is measured in CSS pixels, which the page scales
-    // itself: there is nothing to round.
-    void SetAutoSize(Handle, bool) override {}
     void SetTabOrder(Handle form, const std::vector<Handle>& stops) override;
     void SetName(Handle widget, std::string_view name) override;
     void ShowWindow(Handle form) override;
     void RunLoop(std::function<void()> ended) override;
     void QuitLoop() override;
     void ErrorBox(const AnsiString& text, const AnsiString& caption, std::function<void()> closed) override;
-    // The page's pointer capture ends with the press that took it.
-    void ReleaseMouseCapture() override {}
     void SetApplicationIcon(std::string_view image) override;
 
 private:
-    // What a label shows and the extent last measured of it, so that a
-    // text changed only in its digits, in a font whose digits share one
-    // width (asked once per font), is not laid out again.
-    struct LabelText {
-        std::string text;
-        TSize extent;
-        bool measured = false;
-        std::optional<bool> digitsShareWidth;
-    };
-    bool KeepsExtent(Handle label, LabelText& shown, const std::string& text);
-
     DesktopEvents* desktop_ = nullptr;
     std::map<Handle, WidgetEvents*> widgets_;
-    std::map<Handle, LabelText> labels_;
+    // The labels, whose texts are measured, each with whether the digits
+    // of its font share one width, once asked.
+    std::map<Handle, std::optional<bool>> labels_;
     std::map<Handle, TimerEvents*> timers_;
     std::map<int, std::function<void()>> boxes_;
     Handle nextHandle_ = 1;
     int nextBox_ = 1;
-
-    int delivering_ = 0;
-    bool loopRunning_ = false;
-    bool quitAsked_ = false;
-    std::function<void()> loopEnded_;
+    LoopEnd loop_;
 };
 
 // The toolkit the page's events go to, while there is one.

@@ -43,6 +43,9 @@ public:
 
     virtual TSize SetText(const AnsiString&) { return {}; }
     virtual TSize SetFont(const TFont&) { return {}; }
+    // Only a label is asked, and only then shown a text of the same extent.
+    virtual bool DigitsShareWidth() { return false; }
+    virtual void SetTextOfSameExtent(const AnsiString& text) { SetText(text); }
     virtual void SetColor(TColor) {}
     // Only a label sizes itself to its text.
     virtual void SetAutoSize(bool) {}

@@ -3,7 +3,6 @@
 #include "backends/win32/colors.h"
 #include "backends/win32/fonts.h"
 #include "backends/windows/wide_text.h"
-#include "framework/font_rules.h"
 
 namespace fw::win32 {
 
@@ -42,20 +41,30 @@ RECT Label::ContentRect() const
 
 // The control repaints itself with the new text; where the framework then
 // makes it smaller, moving its edge repaints the form behind the rest of
-// the old text. A reading that moves on by a tick mostly changes in its
-// digits only: in a face whose digits share one width it keeps its face
-// and its extent, and is not measured again.
+// the old text.
 TSize Label::SetText(const AnsiString& text)
 {
-    std::wstring wide = Widen(text);
-    HFONT font = FontInUse();
-    bool sameExtent = font && DiffersInDigitsOnly<wchar_t>(text_, wide) && Surface().fonts.DigitsShareWidth(font);
-    text_ = std::move(wide);
-    if (!sameExtent)
-        Lay();
+    text_ = Widen(text);
+    Lay();
     if (Hwnd())
         SetWindowTextW(Hwnd(), text_.c_str());
     return Tell();
+}
+
+// Asked of the face chosen for the text shown, which a text of the same
+// extent keeps.
+bool Label::DigitsShareWidth()
+{
+    HFONT font = FontInUse();
+    return font && Surface().fonts.DigitsShareWidth(font);
+}
+
+void Label::SetTextOfSameExtent(const AnsiString& text)
+{
+    text_ = Widen(text);
+    if (Hwnd())
+        SetWindowTextW(Hwnd(), text_.c_str());
+    Tell();
 }
 
 TSize Label::SetFont(const TFont& font)

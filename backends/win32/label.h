@@ -16,6 +16,8 @@ public:
 
     TSize SetText(const AnsiString& text) override;
     TSize SetFont(const TFont& font) override;
+    bool DigitsShareWidth() override;
+    void SetTextOfSameExtent(const AnsiString& text) override;
     void SetColor(TColor color) override;
     void SetAutoSize(bool autoSize) override;
     void Rescale() override;

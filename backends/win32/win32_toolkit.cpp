@@ -104,6 +104,19 @@ TSize Win32Toolkit::SetFont(Handle handle, const TFont& font)
     return widget && widget->control ? widget->control->SetFont(font) : TSize{};
 }
 
+bool Win32Toolkit::DigitsShareWidth(Handle handle)
+{
+    const Widget* widget = Find(handle);
+    return widget && widget->control && widget->control->DigitsShareWidth();
+}
+
+void Win32Toolkit::SetTextOfSameExtent(Handle handle, const AnsiString& text)
+{
+    const Widget* widget = Find(handle);
+    if (widget && widget->control)
+        widget->control->SetTextOfSameExtent(text);
+}
+
 void Win32Toolkit::SetColor(Handle handle, TColor color)
 {
     const Widget* widget = Find(handle);
@@ -190,10 +203,6 @@ void Win32Toolkit::ReleaseMouseCapture()
 {
     ReleaseCapture();
 }
-
-// The forms' window class shows the icon group resource "MAINICON",
-// which holds the same picture.
-void Win32Toolkit::SetApplicationIcon(std::string_view) {}
 
 }
 

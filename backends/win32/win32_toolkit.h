@@ -14,6 +14,8 @@ class FormWindow;
 
 // Draws the components with the Windows API, wide characters throughout,
 // and delivers ticks from window timers, all on the thread that made it.
+// The program's icon is never told: the forms' window class shows the
+// icon group resource "MAINICON", which holds the same picture.
 class Win32Toolkit final : public Toolkit {
 public:
     // Throws Exception when no window can be made.
@@ -30,6 +32,8 @@ public:
     void SetContentExtent(Handle form, const TSize& extent) override;
     TSize SetText(Handle widget, const AnsiString& text) override;
     TSize SetFont(Handle widget, const TFont& font) override;
+    bool DigitsShareWidth(Handle label) override;
+    void SetTextOfSameExtent(Handle label, const AnsiString& text) override;
     void SetColor(Handle widget, TColor color) override;
     void SetAutoSize(Handle label, bool autoSize) override;
     void SetTabOrder(Handle form, const std::vector<Handle>& stops) override;
@@ -38,7 +42,6 @@ public:
     void QuitLoop() override;
     void ErrorBox(const AnsiString& text, const AnsiString& caption, std::function<void()> closed) override;
     void ReleaseMouseCapture() override;
-    void SetApplicationIcon(std::string_view image) override;
     void SetApplicationTitle(const AnsiString& title) override { app_.SetTitle(title); }
 
 private:
