@@ -3,11 +3,9 @@
 #include <ostream>
 #include <string>
 
-// The clock reading that tenths and hundredths show in place of the clock.
-inline const std::string NotShown = "無法顯示    ";
-
 // What each of the four buttons starts, for the form logic and the window suite:
-// the period, the readings on the press and after the first tick.
+// the period, the readings on the press and after the first tick. The rows
+// are in mode_rows.inc, which the page tests read too.
 struct ModeRow {
     int button;  // 0 for Button1
     unsigned interval;
@@ -19,12 +17,13 @@ struct ModeRow {
 };
 
 inline const ModeRow ModeRows[] = {
-    {0, 60000, "00:00", "00:00", "00:01", "00:01", "00:01"},
-    {1, 1000, "00:00:00", "00:00:00", "00:00:01", "00:00:01", "00:00:01"},
-    {2, 100, "00:00:00:0", NotShown, "00:00:00:1", NotShown, "00:00:00:1"},
-    // Hundredths: the tick reading pads its last field to two places.
-    {3, 10, "00:00:00:0", NotShown, "00:00:00: 1", NotShown, "00:00:00:1"},
+#define MODE_ROW(...) {__VA_ARGS__},
+#include "mode_rows.inc"
+#undef MODE_ROW
 };
+
+// The clock reading that tenths and hundredths show in place of the clock.
+inline const std::string NotShown = ModeRows[2].start;
 
 inline void PrintTo(const ModeRow& row, std::ostream* os)
 {

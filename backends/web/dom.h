@@ -5,7 +5,8 @@
 // extent, width and height, measured by laying it out.
 extern "C" {
 void counter_dom_start(void);
-void counter_dom_create(unsigned handle, int kind, unsigned parent);
+// kind: "form", "label", "button" or "bevel".
+void counter_dom_create(unsigned handle, const char* kind, unsigned parent);
 void counter_dom_destroy(unsigned handle);
 void counter_dom_bounds(unsigned handle, int left, int top, int width, int height);
 void counter_dom_text(unsigned handle, const char* text, int* extent);

@@ -1,15 +1,13 @@
 // The page's half of the web toolkit: each widget an element, each timer
 // an interval, each error box a modal dialog; the page's events go to the
-// module's counter_* functions (web_events.cpp).
-var LibraryCounterDom = {
+// module's counter_* functions (web_events.cpp). Its style: CMakeLists.txt.
+const LibraryCounterDom = {
   $CounterDom: {
     widgets: null,   // handle -> {kind, element, form, ...}
     timers: null,    // handle -> interval id
     digitWidths: null,  // CSS font -> whether its ten digits share one width
     measure: null,   // a 2D context, used only to measure digits
     ended: false,
-
-    kinds: ['form', 'label', 'button', 'bevel'],
 
     // The widgets' own look, whatever page holds them.
     style: [
@@ -38,133 +36,122 @@ var LibraryCounterDom = {
     ].join('\n'),
 
     // Tab goes round a form's buttons, as in a window of the desktop.
-    cycleTab: function(form, event) {
+    cycleTab: (form, event) => {
       if (event.key !== 'Tab' || !form.stops || !form.stops.length) return;
-      var first = form.stops[0], last = form.stops[form.stops.length - 1];
-      var from = document.activeElement;
+      const first = form.stops[0];
+      const last = form.stops.at(-1);
+      const from = document.activeElement;
       if (!event.shiftKey && from === last) first.focus();
       else if (event.shiftKey && from === first) last.focus();
       else return;
       event.preventDefault();
     },
 
-    desktop: function() {
-      return document.getElementById('desktop') || document.body;
-    },
+    desktop: () => document.getElementById('desktop') || document.body,
 
     // A form wider than the page (a phone) is scaled down whole; browser
     // zoom and the screen's density scale it by themselves.
-    fit: function(form) {
-      var width = form.width || 1, height = form.height || 1;
+    fit: (form) => {
+      const width = form.width || 1;
+      const height = form.height || 1;
       // The window's width asks for no layout, as the page's would.
-      var room = innerWidth - 16;
-      var scale = room > 0 && room < width ? room / width : 1;
+      const room = innerWidth - 16;
+      const scale = room > 0 && room < width ? room / width : 1;
       form.scale = scale;
-      form.element.style.width = width * scale + 'px';
-      form.element.style.height = height * scale + 'px';
-      form.client.style.transform = scale === 1 ? '' : 'scale(' + scale + ')';
+      form.element.style.width = `${width * scale}px`;
+      form.element.style.height = `${height * scale}px`;
+      form.client.style.transform = scale === 1 ? '' : `scale(${scale})`;
       // Centred on a whole pixel, so that one-pixel edges stay crisp.
-      form.element.style.marginLeft = Math.max(0, Math.floor((room + 16 - width * scale) / 2)) + 'px';
+      form.element.style.marginLeft = `${Math.max(0, Math.floor((room + 16 - width * scale) / 2))}px`;
     },
 
     // A label's text's extent on one line in its font, in CSS pixels; an
     // empty text keeps the height of the last, as one line's.
-    extent: function(widget) {
-      var range = document.createRange();
+    extent: (widget) => {
+      const range = document.createRange();
       range.selectNodeContents(widget.element);
-      var box = range.getBoundingClientRect();
-      var scale = widget.form ? widget.form.scale : 1;
+      const box = range.getBoundingClientRect();
+      const scale = widget.form ? widget.form.scale : 1;
       if (widget.element.textContent !== '') widget.lineHeight = Math.ceil(box.height / scale - 0.01);
       return [Math.ceil(box.width / scale - 0.01), widget.lineHeight];
     },
 
-    evenDigits: function(font) {
+    evenDigits: (font) => {
       if (!CounterDom.digitWidths) CounterDom.digitWidths = new Map();
-      var known = CounterDom.digitWidths.get(font);
+      const known = CounterDom.digitWidths.get(font);
       if (known !== undefined) return known;
       if (!CounterDom.measure) CounterDom.measure = document.createElement('canvas').getContext('2d');
-      var context = CounterDom.measure;
-      var even = !!context;
+      const context = CounterDom.measure;
+      let even = !!context;
       if (even) {
         context.font = font;
-        var width = context.measureText('0').width;
-        for (var d = 1; d <= 9 && even; ++d) even = context.measureText(String(d)).width === width;
+        const width = context.measureText('0').width;
+        for (let d = 1; d <= 9 && even; ++d) even = context.measureText(String(d)).width === width;
       }
       CounterDom.digitWidths.set(font, even);
       return even;
     },
 
-    put: function(out, size) {
+    put: (out, size) => {
       if (!out) return;
       HEAP32[out >> 2] = size[0];
       HEAP32[(out >> 2) + 1] = size[1];
     },
 
-    setIcon: function(bytes) {
-      var link = document.querySelector('link[rel="icon"]') || document.createElement('link');
+    setIcon: (bytes) => {
+      const link = document.querySelector('link[rel="icon"]') || document.createElement('link');
       link.rel = 'icon';
       link.type = 'image/png';
       link.href = URL.createObjectURL(new Blob([bytes], {type: 'image/png'}));
       if (!link.isConnected) document.head.appendChild(link);
     },
 
-    boxIcon: function() {
-      var ns = 'http://www.w3.org/2000/svg';
-      var svg = document.createElementNS(ns, 'svg');
-      svg.setAttribute('viewBox', '0 0 32 32');
-      svg.setAttribute('width', '32');
-      svg.setAttribute('height', '32');
-      svg.setAttribute('aria-hidden', 'true');
-      svg.setAttribute('class', 'counter-box-icon');
-      var circle = document.createElementNS(ns, 'circle');
-      circle.setAttribute('cx', '16');
-      circle.setAttribute('cy', '16');
-      circle.setAttribute('r', '15');
-      circle.setAttribute('fill', '#e81123');
-      var cross = document.createElementNS(ns, 'path');
-      cross.setAttribute('d', 'M10 10 22 22M22 10 10 22');
-      cross.setAttribute('stroke', '#fff');
-      cross.setAttribute('stroke-width', '3');
-      svg.appendChild(circle);
-      svg.appendChild(cross);
+    boxIcon: () => {
+      const ns = 'http://www.w3.org/2000/svg';
+      const element = (name, attributes) => {
+        const made = document.createElementNS(ns, name);
+        for (const attribute of Object.keys(attributes)) made.setAttribute(attribute, attributes[attribute]);
+        return made;
+      };
+      const svg = element('svg', {viewBox: '0 0 32 32', width: '32', height: '32', 'aria-hidden': 'true',
+                                  class: 'counter-box-icon'});
+      svg.appendChild(element('circle', {cx: '16', cy: '16', r: '15', fill: '#e81123'}));
+      svg.appendChild(element('path', {d: 'M10 10 22 22M22 10 10 22', stroke: '#fff', 'stroke-width': '3'}));
       return svg;
     },
   },
 
-  counter_dom_start__deps: ['$CounterDom'],
   counter_dom_start: function() {
     CounterDom.widgets = new Map();
     CounterDom.timers = new Map();
     if (!document.getElementById('counter-style')) {
-      var sheet = document.createElement('style');
+      const sheet = document.createElement('style');
       sheet.id = 'counter-style';
       sheet.textContent = CounterDom.style;
       document.head.appendChild(sheet);
     }
-    addEventListener('languagechange', function() {
+    addEventListener('languagechange', () => {
       if (!CounterDom.ended) _counter_settings_changed();
     });
-    addEventListener('resize', function() {
-      CounterDom.widgets.forEach(function(widget) {
-        if (widget.kind === 'form') CounterDom.fit(widget);
-      });
+    addEventListener('resize', () => {
+      for (const widget of CounterDom.widgets.values()) if (widget.kind === 'form') CounterDom.fit(widget);
     });
     // Leaving the page closes its windows, as a desktop's log-off does; a
     // page the browser keeps and brings back starts afresh.
-    addEventListener('pagehide', function() {
-      CounterDom.widgets.forEach(function(widget, handle) {
+    addEventListener('pagehide', () => {
+      CounterDom.widgets.forEach((widget, handle) => {
         if (widget.kind === 'form' && !CounterDom.ended) _counter_close_requested(handle);
       });
     });
-    addEventListener('pageshow', function(event) {
+    addEventListener('pageshow', (event) => {
       if (event.persisted) location.reload();
     });
   },
 
-  counter_dom_create__deps: ['$CounterDom'],
+  // kind: "form", "label", "button" or "bevel".
   counter_dom_create: function(handle, kind, parent) {
-    var name = CounterDom.kinds[kind];
-    var widget = {kind: name, cssFont: '', lineHeight: 0, form: null};
+    const name = UTF8ToString(kind);
+    const widget = {kind: name, cssFont: '', lineHeight: 0, form: null};
     if (name === 'form') {
       widget.element = document.createElement('div');
       widget.element.className = 'counter-form';
@@ -177,68 +164,57 @@ var LibraryCounterDom = {
       widget.client.className = 'counter-client';
       widget.element.appendChild(widget.client);
       widget.scale = 1;
-      widget.client.addEventListener('keydown', function(event) {
-        CounterDom.cycleTab(widget, event);
-      });
+      widget.client.addEventListener('keydown', (event) => CounterDom.cycleTab(widget, event));
       CounterDom.desktop().appendChild(widget.element);
     } else {
-      var form = CounterDom.widgets.get(parent);
+      const form = CounterDom.widgets.get(parent);
       widget.form = form || null;
       if (name === 'button') {
         widget.element = document.createElement('button');
         widget.element.type = 'button';
-        widget.element.addEventListener('click', function() {
-          _counter_clicked(handle);
-        });
+        widget.element.addEventListener('click', () => _counter_clicked(handle));
       } else {
         widget.element = document.createElement('div');
         if (name === 'bevel') widget.element.setAttribute('aria-hidden', 'true');
       }
-      widget.element.className = 'counter-' + name;
+      widget.element.className = `counter-${name}`;
       (form ? form.client : CounterDom.desktop()).appendChild(widget.element);
     }
     CounterDom.widgets.set(handle, widget);
   },
 
-  counter_dom_destroy__deps: ['$CounterDom'],
   counter_dom_destroy: function(handle) {
-    var widget = CounterDom.widgets.get(handle);
+    const widget = CounterDom.widgets.get(handle);
     if (!widget) return;
     widget.element.remove();
     CounterDom.widgets.delete(handle);
   },
 
-  counter_dom_bounds__deps: ['$CounterDom'],
   counter_dom_bounds: function(handle, left, top, width, height) {
-    var widget = CounterDom.widgets.get(handle);
+    const widget = CounterDom.widgets.get(handle);
     if (!widget) return;
     if (widget.kind === 'form') {
       widget.width = width;
       widget.height = height;
-      widget.client.style.width = width + 'px';
-      widget.client.style.height = height + 'px';
+      widget.client.style.width = `${width}px`;
+      widget.client.style.height = `${height}px`;
       if (widget.shown) CounterDom.fit(widget);
       return;
     }
-    var style = widget.element.style;
-    style.left = left + 'px';
-    style.top = top + 'px';
-    style.width = width + 'px';
-    style.height = height + 'px';
+    Object.assign(widget.element.style, {left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px`});
   },
 
-  counter_dom_text__deps: ['$CounterDom'],
   counter_dom_text: function(handle, text, extent) {
-    var widget = CounterDom.widgets.get(handle);
+    const widget = CounterDom.widgets.get(handle);
     if (!widget) return;
-    var value = UTF8ToString(text);
+    const value = UTF8ToString(text);
     if (widget.kind === 'form') {
       document.title = value;
       widget.element.setAttribute('aria-label', value);
       return;
     }
     if (widget.kind === 'bevel') return;
-    var node = widget.element.firstChild;
+    const node = widget.element.firstChild;
     if (!node) {
       widget.element.textContent = value;
     } else if (node.data !== value) {
@@ -255,62 +231,53 @@ var LibraryCounterDom = {
     if (extent) CounterDom.put(extent, CounterDom.extent(widget));
   },
 
-  counter_dom_font__deps: ['$CounterDom'],
   counter_dom_font: function(handle, family, pixels, bold, italic, underline, strikeOut, color, extent) {
-    var widget = CounterDom.widgets.get(handle);
+    const widget = CounterDom.widgets.get(handle);
     if (!widget) return;
-    var target = widget.kind === 'form' ? widget.client : widget.element;
-    var style = target.style;
+    const style = (widget.kind === 'form' ? widget.client : widget.element).style;
     style.fontFamily = UTF8ToString(family);
-    style.fontSize = pixels + 'px';
+    style.fontSize = `${pixels}px`;
     style.fontWeight = bold ? 'bold' : 'normal';
     style.fontStyle = italic ? 'italic' : 'normal';
-    var lines = [];
-    if (underline) lines.push('underline');
-    if (strikeOut) lines.push('line-through');
+    const lines = [underline && 'underline', strikeOut && 'line-through'].filter(Boolean);
     style.textDecoration = lines.length ? lines.join(' ') : 'none';
     style.color = UTF8ToString(color);
-    widget.cssFont = (italic ? 'italic ' : '') + (bold ? 'bold ' : '') + pixels + 'px ' + style.fontFamily;
+    widget.cssFont = `${italic ? 'italic ' : ''}${bold ? 'bold ' : ''}${pixels}px ${style.fontFamily}`;
     if (extent) CounterDom.put(extent, CounterDom.extent(widget));
   },
 
-  counter_dom_digits_share_width__deps: ['$CounterDom'],
   counter_dom_digits_share_width: function(handle) {
-    var widget = CounterDom.widgets.get(handle);
+    const widget = CounterDom.widgets.get(handle);
     return widget && CounterDom.evenDigits(widget.cssFont) ? 1 : 0;
   },
 
-  counter_dom_color__deps: ['$CounterDom'],
   counter_dom_color: function(handle, color) {
-    var widget = CounterDom.widgets.get(handle);
+    const widget = CounterDom.widgets.get(handle);
     if (!widget) return;
     (widget.kind === 'form' ? widget.client : widget.element).style.backgroundColor = UTF8ToString(color);
   },
 
   // The buttons follow one another in the page in tab order; they lie above
   // the labels and frames whatever their order.
-  counter_dom_tab_order__deps: ['$CounterDom'],
   counter_dom_tab_order: function(form, stops, count) {
-    var owner = CounterDom.widgets.get(form);
+    const owner = CounterDom.widgets.get(form);
     if (!owner) return;
     owner.stops = [];
-    for (var i = 0; i < count; ++i) {
-      var widget = CounterDom.widgets.get(HEAPU32[(stops >> 2) + i]);
+    for (let i = 0; i < count; ++i) {
+      const widget = CounterDom.widgets.get(HEAPU32[(stops >> 2) + i]);
       if (!widget) continue;
       owner.client.appendChild(widget.element);
       owner.stops.push(widget.element);
     }
   },
 
-  counter_dom_name__deps: ['$CounterDom'],
   counter_dom_name: function(handle, name) {
-    var widget = CounterDom.widgets.get(handle);
+    const widget = CounterDom.widgets.get(handle);
     if (widget) widget.element.dataset.name = UTF8ToString(name);
   },
 
-  counter_dom_show__deps: ['$CounterDom'],
   counter_dom_show: function(form) {
-    var widget = CounterDom.widgets.get(form);
+    const widget = CounterDom.widgets.get(form);
     if (!widget) return;
     widget.element.style.visibility = '';
     widget.shown = true;
@@ -322,16 +289,12 @@ var LibraryCounterDom = {
 
   // Late ticks merge as the browser merges an interval's; a hidden page's
   // come as seldom as the browser lets them, and nothing makes up for it.
-  counter_dom_start_timer__deps: ['$CounterDom'],
   counter_dom_start_timer: function(handle, interval) {
-    CounterDom.timers.set(handle, setInterval(function() {
-      _counter_tick(handle);
-    }, interval));
+    CounterDom.timers.set(handle, setInterval(() => _counter_tick(handle), interval));
   },
 
-  counter_dom_stop_timer__deps: ['$CounterDom'],
   counter_dom_stop_timer: function(handle) {
-    var id = CounterDom.timers.get(handle);
+    const id = CounterDom.timers.get(handle);
     if (id === undefined) return;
     clearInterval(id);
     CounterDom.timers.delete(handle);
@@ -339,29 +302,28 @@ var LibraryCounterDom = {
 
   // Modal over the page: what lies behind is inert while ticks go on, a
   // further box opens over it, and the focus goes back where it was.
-  counter_dom_error_box__deps: ['$CounterDom'],
   counter_dom_error_box: function(box, text, caption) {
-    var id = 'counter-box-' + box;
-    var dialog = document.createElement('dialog');
+    const id = `counter-box-${box}`;
+    const dialog = document.createElement('dialog');
     dialog.className = 'counter-box';
     dialog.setAttribute('role', 'alertdialog');
-    dialog.setAttribute('aria-labelledby', id + '-caption');
-    dialog.setAttribute('aria-describedby', id + '-text');
-    var title = document.createElement('div');
+    dialog.setAttribute('aria-labelledby', `${id}-caption`);
+    dialog.setAttribute('aria-describedby', `${id}-text`);
+    const title = document.createElement('div');
     title.className = 'counter-box-caption';
-    title.id = id + '-caption';
+    title.id = `${id}-caption`;
     title.textContent = UTF8ToString(caption);
-    var body = document.createElement('div');
+    const body = document.createElement('div');
     body.className = 'counter-box-body';
-    var message = document.createElement('p');
+    const message = document.createElement('p');
     message.className = 'counter-box-text';
-    message.id = id + '-text';
+    message.id = `${id}-text`;
     message.textContent = UTF8ToString(text);
     body.appendChild(CounterDom.boxIcon());
     body.appendChild(message);
-    var buttons = document.createElement('div');
+    const buttons = document.createElement('div');
     buttons.className = 'counter-box-buttons';
-    var ok = document.createElement('button');
+    const ok = document.createElement('button');
     ok.type = 'button';
     ok.textContent = 'OK';
     buttons.appendChild(ok);
@@ -369,9 +331,9 @@ var LibraryCounterDom = {
     dialog.appendChild(body);
     dialog.appendChild(buttons);
 
-    var before = document.activeElement;
-    var answered = false;
-    var answer = function() {
+    const before = document.activeElement;
+    let answered = false;
+    const answer = () => {
       if (answered) return;
       answered = true;
       dialog.close();
@@ -381,7 +343,7 @@ var LibraryCounterDom = {
     };
     ok.addEventListener('click', answer);
     // Escape answers a box of OK alone with OK, as on the desktop.
-    dialog.addEventListener('cancel', function(event) {
+    dialog.addEventListener('cancel', (event) => {
       event.preventDefault();
       answer();
     });
@@ -390,23 +352,20 @@ var LibraryCounterDom = {
     ok.focus();
   },
 
-  counter_dom_icon__deps: ['$CounterDom'],
   counter_dom_icon: function(image, length) {
-    var bytes = HEAPU8.slice(image, image + length);
+    const bytes = HEAPU8.slice(image, image + length);
     // The page names the same picture already: the swap waits until the
     // form has been painted.
-    setTimeout(function() {
-      CounterDom.setIcon(bytes);
-    }, 0);
+    setTimeout(() => CounterDom.setIcon(bytes), 0);
   },
 
-  counter_dom_ended__deps: ['$CounterDom'],
   counter_dom_ended: function(status) {
     CounterDom.ended = true;
-    var notice = document.getElementById('ended');
+    const notice = document.getElementById('ended');
     if (notice) notice.hidden = false;
-    console.log('counter: exit status ' + status);
+    console.log(`counter: exit status ${status}`);
   },
 };
 
+autoAddDeps(LibraryCounterDom, '$CounterDom');
 mergeInto(LibraryManager.library, LibraryCounterDom);

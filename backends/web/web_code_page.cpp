@@ -1,45 +1,14 @@
 #include "framework/code_page.h"
 
-#include <emscripten.h>
+// Both directions go through the browser's text decoders (code_page.js).
+// Each returns the converted length, or -1 when the input cannot be
+// converted.
+extern "C" {
+int counter_big5_to_utf8(const char* input, int length, char* out, int capacity);
+int counter_utf8_to_big5(const char* input, int length, char* out, int capacity);
+}
 
-// Both directions go through the browser's text decoders: its Big5 is the
-// Encoding Standard's, a superset of code page 950's characters.
 namespace {
-
-// The converted length, or -1 when the input cannot be converted.
-EM_JS(int, big5_to_utf8, (const char* input, int length, char* out, int capacity), {
-  var text;
-  try {
-    text = new TextDecoder('big5', {fatal: true}).decode(HEAPU8.slice(input, input + length));
-  } catch (e) {
-    return -1;
-  }
-  return lengthBytesUTF8(text) < capacity ? stringToUTF8(text, out, capacity) : -1;
-});
-
-EM_JS(int, utf8_to_big5, (const char* input, int length, char* out, int capacity), {
-  var text;
-  try {
-    text = new TextDecoder('utf-8', {fatal: true}).decode(HEAPU8.slice(input, input + length));
-  } catch (e) {
-    return -1;
-  }
-  var n = 0;
-  for (var i = 0; i < text.length; ++i) {
-    var code = text.codePointAt(i);
-    if (code > 0xffff) ++i;
-    if (code < 0x80) {
-      if (n + 1 > capacity) return -1;
-      HEAPU8[out + n++] = code;
-      continue;
-    }
-    var pair = counterBig5Pair(code);
-    if (!pair || n + 2 > capacity) return -1;
-    HEAPU8[out + n++] = pair >> 8;
-    HEAPU8[out + n++] = pair & 0xff;
-  }
-  return n;
-});
 
 // A byte of code page 950 becomes at most two of UTF-8 (a two-byte
 // character three, and the few that decode to a pair of code points four),
@@ -64,12 +33,12 @@ namespace fw::code_page {
 
 std::optional<std::string> FromUtf8(std::string_view utf8)
 {
-    return Converted(utf8, 1, utf8_to_big5);
+    return Converted(utf8, 1, counter_utf8_to_big5);
 }
 
 std::optional<std::string> ToUtf8(std::string_view ansi)
 {
-    return Converted(ansi, 2, big5_to_utf8);
+    return Converted(ansi, 2, counter_big5_to_utf8);
 }
 
 }

@@ -12,6 +12,23 @@ namespace {
 
 WebToolkit* current = nullptr;
 
+// The page's name of a kind (dom_toolkit.js); the build warns of a kind
+// left out.
+const char* DomKind(WidgetKind kind)
+{
+    switch (kind) {
+    case WidgetKind::Form:
+        return "form";
+    case WidgetKind::Label:
+        return "label";
+    case WidgetKind::Button:
+        return "button";
+    case WidgetKind::Bevel:
+        return "bevel";
+    }
+    return "";
+}
+
 }
 
 WebToolkit* CurrentWebToolkit()
@@ -102,7 +119,7 @@ Handle WebToolkit::CreateWidget(WidgetKind kind, Handle parent, WidgetEvents& ev
     widgets_[handle] = &events;
     if (kind == WidgetKind::Label)
         labels_[handle] = {};
-    counter_dom_create(handle, static_cast<int>(kind), parent);
+    counter_dom_create(handle, DomKind(kind), parent);
     return handle;
 }
 

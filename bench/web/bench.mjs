@@ -6,7 +6,9 @@
 // and the share of the ideal ticks counted in a visible and a hidden page.
 // Prints Markdown.
 //
-//   node bench/web/bench.mjs SITE_FOLDER
+//   COUNTER_NODE_MODULES=FOLDER node bench/web/bench.mjs SITE_FOLDER
+//   (FOLDER: where npm installed tools/web's packages; scripts/bench-web
+//   does both)
 //   START_ROUNDS (default 15), SECONDS of CPU (default 30, in 3 rounds each),
 //   FIDELITY_SECONDS (default 60)
 import { readFile } from 'node:fs/promises';
@@ -15,9 +17,9 @@ import { dirname, join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
-import { serve } from '../../backends/web/serve.mjs';
-import { hidePage, launchChromium, pageInNewWindow } from '../../tests/web/browser.mjs';
-import { button, formShown, reading, siteFolder } from '../../tests/web/site.mjs';
+import { hidePage, launchChromium, pageInNewWindow } from '../../tools/web/browser.mjs';
+import { serve } from '../../tools/web/serve.mjs';
+import { FORM, button, formShown, siteFolder, tickCount } from '../../tools/web/site.mjs';
 
 const START_ROUNDS = Number(process.env.START_ROUNDS ?? 15);
 const SECONDS = Number(process.env.SECONDS ?? 30);
@@ -40,14 +42,11 @@ const PAGES = {
       await button(page, '1/100秒').click();
     },
     async sample(page) {
-      const { text, at } = await page.evaluate(() => ({
-        text: document.querySelector('#desktop [data-name="Label1"]').textContent,
+      const { text, at } = await page.evaluate((selector) => ({
+        text: document.querySelector(selector).textContent,
         at: performance.now(),
-      }));
-      const parts = text.trim().match(/^(\d+):(\d+):(\d+):\s*(\d+)$/);
-      if (!parts) throw new Error(`not a tick-count reading: "${text}"`);
-      const [hours, minutes, seconds, hundredths] = parts.slice(1).map(Number);
-      return { ticks: ((hours * 60 + minutes) * 60 + seconds) * 100 + hundredths, at };
+      }), `${FORM} [data-name="Label1"]`);
+      return { ticks: tickCount(text), at };
     },
   },
   bare: {

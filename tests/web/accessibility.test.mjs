@@ -2,9 +2,8 @@
 // as timers once they change, and an error box named by its caption and
 // described by its text.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { openSite } from './site.mjs';
-import { component, openClockedPage } from './program_page.mjs';
+import { test } from 'node:test';
+import { component, openClockedPage, siteForAllTests } from './program_page.mjs';
 
 // The browser's accessibility tree as [role, name, description, text of its
 // static descendants] in tree order, ignored nodes left out.
@@ -22,14 +21,10 @@ async function accessibilityTree(page) {
 
 const withRole = (tree, ...roles) => tree.filter((node) => roles.includes(node.role));
 
-let site;
-before(async () => {
-  site = await openSite();
-});
-after(() => site?.close());
+const site = siteForAllTests();
 
 test('the buttons by name, and the readings as timers once a mode starts', async (t) => {
-  const page = await openClockedPage(t, site, { time: Date.UTC(2026, 5, 1, 10, 0, 0), locale: 'en-US', timezoneId: 'UTC' });
+  const page = await openClockedPage(t, site(), { time: Date.UTC(2026, 5, 1, 10, 0, 0), locale: 'en-US', timezoneId: 'UTC' });
   const atStart = await accessibilityTree(page);
   assert.deepEqual(withRole(atStart, 'button').map((node) => node.name), ['分', '秒', '1/10秒', '1/100秒']);
   assert.deepEqual(withRole(atStart, 'timer'), [], 'nothing is a reading before it changes');
@@ -42,7 +37,7 @@ test('the buttons by name, and the readings as timers once a mode starts', async
 });
 
 test('an error box is an alert dialog named by its caption, described by its text', async (t) => {
-  const page = await openClockedPage(t, site, { time: Date.UTC(9999, 11, 31, 23, 59, 59), timezoneId: 'UTC' });
+  const page = await openClockedPage(t, site(), { time: Date.UTC(9999, 11, 31, 23, 59, 59), timezoneId: 'UTC' });
   await component(page, 'Button2').click();
   await page.clock.runFor(1000);
   await page.locator('dialog.counter-box').waitFor();

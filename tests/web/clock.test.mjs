@@ -1,9 +1,8 @@
 // The clock reading on a local clock that passes midnight, is set back, or
 // leaves the years a date can hold.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { openSite } from './site.mjs';
-import { boxContents, component, openClockedPage, readings } from './program_page.mjs';
+import { test } from 'node:test';
+import { boxContents, component, openClockedPage, readings, siteForAllTests } from './program_page.mjs';
 
 const SECOND = 1000;
 const MINUTE = 60 * SECOND;
@@ -12,13 +11,9 @@ const DAY = 24 * 60 * MINUTE;
 const ZONE = { timezoneId: 'Asia/Taipei', offset: 8 * 60 * MINUTE };
 const local = (...fields) => Date.UTC(...fields) - ZONE.offset;
 
-let site;
-before(async () => {
-  site = await openSite();
-});
-after(() => site?.close());
+const site = siteForAllTests();
 
-const start = (t, time, locale = 'en-US') => openClockedPage(t, site, { time, locale, timezoneId: ZONE.timezoneId });
+const start = (t, time, locale = 'en-US') => openClockedPage(t, site(), { time, locale, timezoneId: ZONE.timezoneId });
 
 test('the seconds run on across local midnight', async (t) => {
   const page = await start(t, local(2026, 11, 31, 23, 59, 58), 'fi-FI');

@@ -4,18 +4,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { hidePage } from './browser.mjs';
-import { openSite, formShown, button, reading } from './site.mjs';
+import { button, component, formShown, hidePage, openSite, tickCount } from './program_page.mjs';
 
 const HIDDEN_SECONDS = 12;
-
-// "hh:nn:ss: c" or "hh:nn:ss:cc": the tick count in hundredths.
-function ticksOf(text) {
-  const parts = text.trim().match(/^(\d+):(\d+):(\d+):\s*(\d+)$/);
-  assert.ok(parts, `a tick-count reading: "${text}"`);
-  const [hours, minutes, seconds, hundredths] = parts.slice(1).map(Number);
-  return ((hours * 60 + minutes) * 60 + seconds) * 100 + hundredths;
-}
 
 // Whole seconds of "hh?nn?ss:c", whatever the regional separator.
 function clockSecondsOf(text) {
@@ -40,8 +31,8 @@ test('at 1/100秒 a hidden page counts fewer ticks than the clock runs', { timeo
     }
     await sleep(HIDDEN_SECONDS * 1000);
 
-    const ticks = ticksOf(await reading(page, 'Label1').textContent());
-    const clockSeconds = clockSecondsOf(await reading(page, 'Label4').textContent());
+    const ticks = tickCount(await component(page, 'Label1').textContent());
+    const clockSeconds = clockSecondsOf(await component(page, 'Label4').textContent());
     const elapsed = (Date.now() - started) / 1000;
     t.diagnostic(`after ${elapsed.toFixed(1)} s, ${HIDDEN_SECONDS} s of them hidden: ${ticks} ticks, clock ${clockSeconds} s`);
 

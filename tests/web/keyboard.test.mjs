@@ -1,19 +1,14 @@
 // The buttons by keyboard: the focus on 分 at load, Tab through the four in
 // their tab order, Space and Enter pressing the focused one, Escape nothing.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { openSite } from './site.mjs';
-import { openClockedPage, readings } from './program_page.mjs';
+import { test } from 'node:test';
+import { MODES, openClockedPage, readings, siteForAllTests } from './program_page.mjs';
 
 const focused = (page) => page.evaluate(() => document.activeElement?.dataset.name ?? null);
 
-let site;
-before(async () => {
-  site = await openSite();
-});
-after(() => site?.close());
+const site = siteForAllTests();
 
-const start = (t) => openClockedPage(t, site, { time: Date.UTC(2026, 5, 1, 10, 0, 0), locale: 'en-US', timezoneId: 'UTC' });
+const start = (t) => openClockedPage(t, site(), { time: Date.UTC(2026, 5, 1, 10, 0, 0), locale: 'en-US', timezoneId: 'UTC' });
 
 test('the focus starts on Button1 and Tab goes round the buttons in tab order', async (t) => {
   const page = await start(t);
@@ -36,20 +31,18 @@ test('the focus starts on Button1 and Tab goes round the buttons in tab order', 
   assert.equal(next, 'Button1');
 });
 
-// [key, Tab presses from Button1, period, readings on the press, after one
-// period, after two]
+// [key, Tab presses from Button1, readings after two periods]; the period
+// and the readings on the press and after one period are the mode's.
 const PRESSES = [
-  ['Space', 1, 1000, ['00:00:00', '00:00:00', '00:00:00'], ['00:00:01', '00:00:01', '00:00:01'],
-   ['00:00:02', '00:00:02', '00:00:02']],
-  ['Enter', 2, 100, ['00:00:00:0', '無法顯示    ', '00:00:00:0'], ['00:00:00:1', '無法顯示    ', '00:00:00:1'],
-   ['00:00:00:2', '無法顯示    ', '00:00:00:2']],
+  ['Space', 1, ['00:00:02', '00:00:02', '00:00:02']],
+  ['Enter', 2, ['00:00:00:2', '無法顯示    ', '00:00:00:2']],
 ];
 
-for (const [key, tabs, period, onPress, afterTick, afterTwo] of PRESSES) {
+for (const [key, tabs, afterTwo] of PRESSES) {
   test(`${key} presses the focused button; Escape does nothing`, async (t) => {
+    const { button, period, onPress, afterTick } = MODES[tabs];
     const page = await start(t);
     for (let i = 0; i < tabs; ++i) await page.keyboard.press('Tab');
-    const button = `Button${tabs + 1}`;
     await page.keyboard.press(key);
     assert.deepEqual(await readings(page), onPress);
     await page.clock.runFor(period);

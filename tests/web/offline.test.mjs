@@ -2,7 +2,7 @@
 // with no network at all: the browser offline and the server gone.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openSite, formShown, button } from './site.mjs';
+import { button, formShown, openSite } from './program_page.mjs';
 
 const CAPTIONS = ['分', '秒', '1/10秒', '1/100秒'];
 

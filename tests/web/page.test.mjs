@@ -2,9 +2,8 @@
 // designed, the frames' one-pixel edges on screen, the title in navy bold.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { after, before, test } from 'node:test';
-import { openSite } from './site.mjs';
-import { component, openClockedPage } from './program_page.mjs';
+import { test } from 'node:test';
+import { FORM, component, openClockedPage, siteForAllTests } from './program_page.mjs';
 
 // The components of the window description with their properties, by name.
 function designedComponents() {
@@ -45,13 +44,10 @@ function rectangles(page) {
   });
 }
 
-let site;
 let page;
-before(async () => {
-  site = await openSite();
+siteForAllTests({}, async (site) => {
   page = await openClockedPage(null, site, { time: Date.UTC(2026, 5, 1, 10, 0, 0), timezoneId: 'UTC' });
 });
-after(() => site?.close());
 
 test('the form and its components stand where the description puts them', async () => {
   const check = async (when) => {
@@ -87,7 +83,7 @@ test('the title is navy bold "Counter"', async () => {
 // The pixels of a screenshot of the client area, and the colours the page
 // gives the face and the frames' two edges, as bytes.
 async function pixelsAndColours() {
-  const png = await page.locator('.counter-form .counter-client').screenshot({ animations: 'disabled', caret: 'hide' });
+  const png = await page.locator(`${FORM} .counter-client`).screenshot({ animations: 'disabled', caret: 'hide' });
   return page.evaluate(async (base64) => {
     const canvas = document.createElement('canvas');
     const context = canvas.getContext('2d', { willReadFrequently: true });

@@ -1,11 +1,35 @@
-// A page of the program, what its form and its boxes show, on a clock of
-// the test's own: Playwright's clock,
-// installed before the module loads and then held still, so that every tick
-// comes when the test lets time run and the readings are exactly known.
-import { formShown } from './site.mjs';
+// What the page tests share: the site and its browser (tools/web), a page
+// of the program on a clock of the test's own, what its form and its boxes
+// show, and the modes its buttons start.
+import { readFileSync } from 'node:fs';
+import { after, before } from 'node:test';
+import { FORM, formShown, openSite } from '../../tools/web/site.mjs';
+
+export { hidePage, runnable } from '../../tools/web/browser.mjs';
+export { requirePackage } from '../../tools/web/packages.mjs';
+export { serve } from '../../tools/web/serve.mjs';
+export { FORM, button, component, formShown, openSite, siteFolder, tickCount } from '../../tools/web/site.mjs';
 
 const HOUR = 3600000;
 
+// The site served, and a browser on it, for all the tests of a file: called
+// at the file's top level, it gives a function that returns the site once
+// the tests run. options: those of openSite; opened, what to do with the
+// site before the first test, in the same hook: node's runner does not
+// wait for one top-level hook to finish before it starts the next.
+export function siteForAllTests(options, opened = async () => {}) {
+  let site;
+  before(async () => {
+    site = await openSite(options);
+    await opened(site);
+  });
+  after(() => site?.close());
+  return () => site;
+}
+
+// A page of the program on Playwright's clock, installed before the module
+// loads and then held still, so that every tick comes when the test lets
+// time run and the readings are exactly known.
 // options: time (milliseconds since the epoch at which the clock stands
 // once the form is up), and a browser context's options (locale,
 // timezoneId...). Closed with the test t, if one is given, else with the
@@ -23,13 +47,11 @@ export async function openClockedPage(t, site, { time, ...context }) {
   return page;
 }
 
-// A component of the form by its name in the description.
-export { reading as component } from './site.mjs';
-
 // The three readings: tick count, clock, combined.
 export function readings(page) {
-  return page.evaluate(() =>
-    ['Label1', 'Label2', 'Label4'].map((name) => document.querySelector(`.counter-form [data-name="${name}"]`).textContent));
+  return page.evaluate((form) =>
+    ['Label1', 'Label2', 'Label4'].map((name) => document.querySelector(`${form} [data-name="${name}"]`).textContent),
+  FORM);
 }
 
 // What every error box holds: the caption, the error icon, the text and OK.
@@ -44,3 +66,14 @@ export async function boxContents(box) {
     focused: document.activeElement?.textContent,
   }));
 }
+
+// What each button starts, from the table the C++ tests read
+// (tests/mode_rows.inc): its name, the period in ms, the readings on the
+// press and after the first tick, each [tick count, clock, combined].
+export const MODES = readFileSync(new URL('../mode_rows.inc', import.meta.url), 'utf8')
+  .split('\n')
+  .filter((line) => line.startsWith('MODE_ROW('))
+  .map((line) => {
+    const [button, period, reset, start, tick, clock, mixed] = JSON.parse(`[${line.slice('MODE_ROW('.length, -1)}]`);
+    return { button: `Button${button + 1}`, period, onPress: [reset, start, reset], afterTick: [tick, clock, mixed] };
+  });

@@ -6,8 +6,8 @@
 // page cannot do to itself: trusted clicks and keys, and screenshots. Ends
 // with the module's status.
 import { dirname, resolve } from 'node:path';
-import { serve } from '../../backends/web/serve.mjs';
-import { launchChromium } from './browser.mjs';
+import { launchChromium } from '../../tools/web/browser.mjs';
+import { serve } from '../../tools/web/serve.mjs';
 
 const [module, ...args] = process.argv.slice(2);
 if (!module) {

@@ -2,21 +2,16 @@
 // format, read at start and again on the window's languagechange; every
 // other colon on the form is fixed.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { openSite } from './site.mjs';
-import { component, openClockedPage, readings } from './program_page.mjs';
+import { test } from 'node:test';
+import { component, openClockedPage, readings, siteForAllTests } from './program_page.mjs';
 
 const TIME = Date.UTC(2026, 5, 1, 10, 0, 0);
 
-let site;
-before(async () => {
-  site = await openSite();
-});
-after(() => site?.close());
+const site = siteForAllTests();
 
 for (const [locale, separator] of [['fi-FI', '.'], ['en-US', ':']]) {
   test(`${locale} writes the clock reading with "${separator}"`, async (t) => {
-    const page = await openClockedPage(t, site, { time: TIME, locale, timezoneId: 'UTC' });
+    const page = await openClockedPage(t, site(), { time: TIME, locale, timezoneId: 'UTC' });
     await component(page, 'Button2').click();
     assert.deepEqual(await readings(page), ['00:00:00', '00:00:00', '00:00:00']);
     await page.clock.runFor(1000);
@@ -30,7 +25,7 @@ for (const [locale, separator] of [['fi-FI', '.'], ['en-US', ':']]) {
 }
 
 test('a new regional format shows from the tick after languagechange', async (t) => {
-  const page = await openClockedPage(t, site, { time: TIME, timezoneId: 'UTC' });
+  const page = await openClockedPage(t, site(), { time: TIME, timezoneId: 'UTC' });
   const devtools = await page.context().newCDPSession(page);
   const tick = async () => {
     await page.clock.runFor(1000);

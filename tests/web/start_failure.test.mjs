@@ -3,8 +3,7 @@
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
-import { openSite, siteFolder } from './site.mjs';
-import { boxContents } from './program_page.mjs';
+import { FORM, boxContents, openSite, siteFolder } from './program_page.mjs';
 
 // The module built without its window description, beside the site's.
 const NO_DESCRIPTION = process.env.COUNTER_NO_DESCRIPTION_SITE ||
@@ -34,7 +33,7 @@ for (const [failure, folder, time, text] of FAILURES) {
     assert.deepEqual(await boxContents(box), {
       role: 'alertdialog', modal: true, caption: 'counter', icon: 1, text, buttons: ['OK'], focused: 'OK',
     });
-    const formShown = () => page.locator('.counter-form').evaluateAll((forms) => forms.some((form) => !form.hidden));
+    const formShown = () => page.locator(FORM).evaluateAll((forms) => forms.some((form) => !form.hidden));
     assert.equal(await formShown(), false);
     assert.equal(await page.locator('#ended').isVisible(), false, 'not ended while the box is open');
     const ending = page.waitForEvent('console', (message) => message.text().startsWith('counter: exit status'));

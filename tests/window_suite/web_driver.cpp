@@ -136,6 +136,22 @@ std::vector<std::string> Fields(const std::string& text)
     return fields;
 }
 
+// The browser driver's name of a key; the build warns of a key left out.
+const char* KeyName(Key key)
+{
+    switch (key) {
+    case Key::Tab:
+        return "Tab";
+    case Key::Space:
+        return "Space";
+    case Key::Enter:
+        return "Enter";
+    case Key::Escape:
+        return "Escape";
+    }
+    return "";
+}
+
 using WebEnvironment = RuntimeEnvironment<fw::web::WebPlatform, fw::web::WebToolkit>;
 
 class WebDriver : public WindowDriver {
@@ -165,11 +181,7 @@ public:
         return TRect{r[0], r[1], r[2], r[3]};
     }
 
-    void Type(Key key) override
-    {
-        static constexpr const char* keys[] = {"Tab", "Space", "Enter", "Escape"};
-        host_key(keys[static_cast<int>(key)]);
-    }
+    void Type(Key key) override { host_key(KeyName(key)); }
 
     std::string Focus() override { return Taken(focused_name()); }
 

@@ -7,7 +7,9 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { chromium } from 'playwright-core';
+import { requirePackage } from './packages.mjs';
+
+const { chromium } = requirePackage('playwright-core');
 
 // Quiet and reproducible: no traffic of the browser's own, no GPU process
 // whose presence depends on the machine.
@@ -33,17 +35,18 @@ const UNTHROTTLING_FLAGS = [
 
 const asRoot = process.getuid?.() === 0;
 
-function onPath(name) {
-  for (const folder of (process.env.PATH ?? '').split(delimiter)) {
-    const file = join(folder, name);
-    try {
-      accessSync(file, constants.X_OK);
-      return file;
-    } catch {
-      // not in this folder
-    }
+// The file, where it can be run.
+export function runnable(file) {
+  try {
+    accessSync(file, constants.X_OK);
+    return true;
+  } catch {
+    return false;
   }
-  return null;
+}
+
+function onPath(name) {
+  return (process.env.PATH ?? '').split(delimiter).map((folder) => join(folder, name)).find(runnable) ?? null;
 }
 
 export function chromiumExecutable() {

@@ -1,9 +1,11 @@
 // The built site served from localhost and a page of a fresh browser, which
-// every page test starts from.
+// every page test and the benchmark start from, and what they read of the
+// program's form.
+import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
-import { serve } from '../../backends/web/serve.mjs';
 import { launchChromium } from './browser.mjs';
+import { serve } from './serve.mjs';
 
 export function siteFolder(folder = process.env.COUNTER_SITE) {
   if (!folder) throw new Error('Set COUNTER_SITE to the built site folder (build/web/site)');
@@ -40,15 +42,28 @@ export async function openSite({ folder, launch = {}, context = {} } = {}) {
   }
 }
 
+// The form as the toolkit makes it, whatever page holds it.
+export const FORM = '.counter-form';
+
 // The page's form is up: the program started and built its window.
 export async function formShown(page) {
-  await page.locator('#desktop button').first().waitFor({ state: 'visible', timeout: 20000 });
+  await page.locator(`${FORM} button`).first().waitFor({ state: 'visible', timeout: 20000 });
 }
 
 export function button(page, caption) {
-  return page.locator('#desktop').getByRole('button', { name: caption, exact: true });
+  return page.locator(FORM).getByRole('button', { name: caption, exact: true });
 }
 
-export function reading(page, name) {
-  return page.locator(`#desktop [data-name="${name}"]`);
+// A component of the form by its name in the description.
+export function component(page, name) {
+  return page.locator(`${FORM} [data-name="${name}"]`);
+}
+
+// "hh:nn:ss: c" or "hh:nn:ss:cc", the tick-count reading at hundredths, as
+// a count of hundredths.
+export function tickCount(text) {
+  const parts = text.trim().match(/^(\d+):(\d+):(\d+):\s*(\d+)$/);
+  assert.ok(parts, `a tick-count reading: "${text}"`);
+  const [hours, minutes, seconds, hundredths] = parts.slice(1).map(Number);
+  return ((hours * 60 + minutes) * 60 + seconds) * 100 + hundredths;
 }

@@ -1,0 +1,84 @@
+// Code page 950 both ways through the browser's text decoders: its Big5 is
+// the Encoding Standard's, a superset of code page 950's characters, so
+// both directions agree with it and no table ships with the module. Its
+// style: CMakeLists.txt.
+const LibraryCounterCodePage = {
+  // Every two-byte sequence decoded once, in one call, each followed by a
+  // line feed: an unmapped sequence with an ASCII trail byte comes out as
+  // U+FFFD and that byte, and one sequence gives two code points, so the
+  // line feeds keep the sequences apart, and the text between the nth and
+  // the next is what the nth sequence decodes to. Only the few characters
+  // a program uses are ever looked up, each once.
+  // Leads below 0xA1 are Hong Kong's additions, which code page 950 lacks.
+  $counterBig5: null,
+  $counterBig5Pair__deps: ['$counterBig5'],
+  $counterBig5Pair: function(code) {
+    if (!counterBig5) {
+      const trails = [];
+      for (let t = 0x40; t <= 0x7e; ++t) trails.push(t);
+      for (let t = 0xa1; t <= 0xfe; ++t) trails.push(t);
+      const bytes = new Uint8Array((0xfe - 0xa1 + 1) * trails.length * 3);
+      let n = 0;
+      for (let lead = 0xa1; lead <= 0xfe; ++lead) {
+        for (const trail of trails) {
+          bytes[n++] = lead;
+          bytes[n++] = trail;
+          bytes[n++] = 0x0a;
+        }
+      }
+      counterBig5 = {trails, decoded: new TextDecoder('big5').decode(bytes).split('\n'), pairs: new Map()};
+    }
+    const {trails, decoded, pairs} = counterBig5;
+    const known = pairs.get(code);
+    if (known !== undefined) return known;
+    // Of a character mapped twice the first sequence is taken, but for the
+    // six that the Encoding Standard's encoder takes from the last.
+    const fromLast = [0x2550, 0x255e, 0x2561, 0x256a, 0x5341, 0x5345].includes(code);
+    const text = String.fromCodePoint(code);
+    const sequence = code === 0xfffd ? -1 : fromLast ? decoded.lastIndexOf(text) : decoded.indexOf(text);
+    const pair = sequence < 0 ? 0 :
+      ((0xa1 + Math.floor(sequence / trails.length)) << 8) | trails[sequence % trails.length];
+    pairs.set(code, pair);
+    return pair;
+  },
+
+  // The text the module's bytes are in the encoding, or null where they
+  // are none of its texts.
+  $counterDecoded: function(encoding, input, length) {
+    try {
+      return new TextDecoder(encoding, {fatal: true}).decode(HEAPU8.slice(input, input + length));
+    } catch (e) {
+      return null;
+    }
+  },
+
+  // Each returns the converted length, or -1 when the input cannot be
+  // converted.
+  counter_big5_to_utf8__deps: ['$counterDecoded'],
+  counter_big5_to_utf8: function(input, length, out, capacity) {
+    const text = counterDecoded('big5', input, length);
+    return text !== null && lengthBytesUTF8(text) < capacity ? stringToUTF8(text, out, capacity) : -1;
+  },
+
+  counter_utf8_to_big5__deps: ['$counterDecoded', '$counterBig5Pair'],
+  counter_utf8_to_big5: function(input, length, out, capacity) {
+    const text = counterDecoded('utf-8', input, length);
+    if (text === null) return -1;
+    let n = 0;
+    for (const character of text) {
+      const code = character.codePointAt(0);
+      if (code < 0x80) {
+        if (n + 1 > capacity) return -1;
+        HEAPU8[out + n++] = code;
+        continue;
+      }
+      const pair = counterBig5Pair(code);
+      if (!pair || n + 2 > capacity) return -1;
+      HEAPU8[out + n++] = pair >> 8;
+      HEAPU8[out + n++] = pair & 0xff;
+    }
+    return n;
+  },
+};
+
+mergeInto(LibraryManager.library, LibraryCounterCodePage);
