@@ -59,7 +59,7 @@ public:
         return {};
     }
 
-    std::optional<Picture> Pixels(const TRect&) override { return std::nullopt; }
+    std::optional<Picture> Look(const TRect&) override { return std::nullopt; }
     std::optional<FrameColors> Colors() override { return std::nullopt; }
 
     bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) override
