@@ -1,10 +1,7 @@
 #pragma once
 
-#include "backends/headless/headless_backend.h"
 #include "counter/counter.h"
-#include "framework/application.h"
-#include "framework/runtime.h"
-#include "framework/time_separator.h"
+#include "headless_runtime.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -22,19 +19,7 @@ inline std::string Utf8(const AnsiString& text)
     return text.ToUtf8();
 }
 
-// A runtime on the headless backend, the clock at 2026-01-01 12:00:00.000.
-class HeadlessTest : public ::testing::Test {
-protected:
-    HeadlessTest() { fw::InitRuntime(backend, backend); }
-    ~HeadlessTest() override
-    {
-        Application->DestroyForms();
-        fw::ShutdownRuntime();
-        fw::TimeSeparator = ':';
-    }
-
-    fw::headless::HeadlessBackend backend;
-};
+class HeadlessTest : public ::testing::Test, protected HeadlessRuntime {};
 
 class FormTest : public HeadlessTest {
 protected:

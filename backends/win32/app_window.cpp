@@ -7,6 +7,8 @@
 
 namespace fw::win32 {
 
+using windows::Widen;
+
 namespace {
 
 // A popup with a caption is one that the desktop's window managers give a

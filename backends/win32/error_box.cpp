@@ -5,6 +5,8 @@
 
 namespace fw::win32 {
 
+using windows::Widen;
+
 namespace {
 
 BOOL CALLBACK TakeFirstUsable(HWND window, LPARAM found)

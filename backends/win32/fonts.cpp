@@ -1,6 +1,7 @@
 #include "backends/win32/fonts.h"
 
 #include "backends/win32/dpi.h"
+#include "backends/windows/text_conversion.h"
 #include "framework/cjk_faces.h"
 #include "framework/font_rules.h"
 
@@ -47,11 +48,8 @@ bool InRanges(const GLYPHSET& set, wchar_t c)
 // Font names come from the window description as UTF-8.
 std::wstring FaceName(std::string_view name)
 {
-    int length = static_cast<int>(std::min<std::size_t>(name.size(), LF_FACESIZE * 4));
-    int size = MultiByteToWideChar(CP_UTF8, 0, name.data(), length, nullptr, 0);
-    std::wstring face(static_cast<std::size_t>(std::max(size, 0)), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, name.data(), length, face.data(), size);
-    return face;
+    std::string_view longest = name.substr(0, LF_FACESIZE * 4);
+    return windows::ToWide(CP_UTF8, longest, windows::Unmappable::Replace).value_or(std::wstring());
 }
 
 }

@@ -11,6 +11,8 @@
 
 namespace fw::win32 {
 
+using windows::Widen;
+
 bool FormWindow::RegisterFormClass()
 {
     ProgramIcons icons = LoadProgramIcons();

@@ -6,6 +6,8 @@
 
 namespace fw::win32 {
 
+using windows::Widen;
+
 Label::Label(const FormSurface& surface, int id)
     : WindowedControl(surface, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, id)
 {

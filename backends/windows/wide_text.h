@@ -4,9 +4,10 @@
 
 #include <string>
 
-namespace fw::win32 {
+namespace fw::windows {
 
-// Code page 950 text as the wide API takes it.
+// The form's text as the wide API takes it, to be shown: what is no Big5
+// character shows as the system's stand-in.
 std::wstring Widen(const AnsiString& text);
 
 }

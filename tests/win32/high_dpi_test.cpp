@@ -3,7 +3,7 @@
 // be a pixel off.
 #include "program_run.h"
 #include "wide.h"
-#include "window_driver.h"
+#include "assistive_access.h"
 
 #include <gtest/gtest.h>
 

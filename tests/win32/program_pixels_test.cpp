@@ -2,7 +2,7 @@
 #include "form_places.h"
 #include "program_run.h"
 #include "screen_picture.h"
-#include "window_driver.h"
+#include "assistive_access.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "program_run.h"
 
-#include "window_driver.h"
+#include "assistive_access.h"
 
 std::wstring ProgramPath()
 {

@@ -3,7 +3,7 @@
 // suite.
 #include "program_window.h"
 #include "wide.h"
-#include "window_driver.h"
+#include "assistive_access.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "program_window.h"
 
 #include "form_places.h"
-#include "window_driver.h"
+#include "assistive_access.h"
 
 #include <gtest/gtest.h>
 #include <regex>

@@ -1,7 +1,7 @@
 // The user's regional time separator, set before the program starts.
 #include "program_window.h"
 #include "user_time_separator.h"
-#include "window_driver.h"
+#include "assistive_access.h"
 #include "wide.h"
 
 #include <gtest/gtest.h>

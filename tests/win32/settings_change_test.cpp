@@ -6,7 +6,7 @@
 #include "framework/application.h"
 #include "framework/runtime.h"
 #include "user_time_separator.h"
-#include "window_driver.h"
+#include "assistive_access.h"
 #include "wide.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // its resources: the start-up error box, named after the file.
 #include "program_run.h"
 #include "screen_picture.h"
-#include "window_driver.h"
+#include "assistive_access.h"
 #include "wide.h"
 
 #include <gtest/gtest.h>

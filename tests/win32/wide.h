@@ -1,23 +1,17 @@
 #pragma once
 
 // UTF-8 as the tests write their texts, wide as the windows hold them.
-#include <windows.h>
+#include "backends/windows/text_conversion.h"
 
 #include <string>
 #include <string_view>
 
 inline std::wstring Wide(std::string_view utf8)
 {
-    int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
-    return wide;
+    return fw::windows::ToWide(CP_UTF8, utf8, fw::windows::Unmappable::Replace).value_or(std::wstring());
 }
 
 inline std::string Narrow(std::wstring_view wide)
 {
-    int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size, nullptr, nullptr);
-    return utf8;
+    return fw::windows::FromWide(CP_UTF8, wide, fw::windows::Unmappable::Replace).value_or(std::string());
 }

@@ -4,10 +4,7 @@
 // dialog manager does.
 #include "window_driver.h"
 
-#include "backends/headless/headless_backend.h"
-#include "framework/application.h"
-#include "framework/runtime.h"
-#include "framework/time_separator.h"
+#include "../headless_runtime.h"
 
 #include <algorithm>
 
@@ -15,14 +12,6 @@ namespace {
 
 class HeadlessDriver : public WindowDriver {
 public:
-    HeadlessDriver() { fw::InitRuntime(backend_, backend_); }
-    ~HeadlessDriver() override
-    {
-        Application->DestroyForms();
-        fw::ShutdownRuntime();
-        fw::TimeSeparator = ':';
-    }
-
     void Show(TForm& form) override
     {
         form_ = &form;
@@ -59,7 +48,7 @@ public:
         return {};
     }
 
-    std::optional<Picture> Pixels(const TRect&) override { return std::nullopt; }
+    std::optional<Picture> Look(const TRect&) override { return std::nullopt; }
     std::optional<FrameColors> Colors() override { return std::nullopt; }
 
     bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) override
@@ -123,7 +112,8 @@ private:
         return *at;
     }
 
-    fw::headless::HeadlessBackend backend_;
+    HeadlessRuntime runtime_;
+    fw::headless::HeadlessBackend& backend_ = runtime_.backend;
     TForm* form_ = nullptr;
     fw::Handle focus_ = 0;
 };

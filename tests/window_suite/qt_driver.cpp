@@ -88,27 +88,17 @@ public:
         return {};
     }
 
-    // What the X server shows, once two looks some time apart agree.
-    std::optional<Picture> Pixels(const TRect& area) override
+    // What the X server shows.
+    std::optional<Picture> Look(const TRect& area) override
     {
         QWidget* client = static_cast<QScrollArea*>(window_)->widget();
-        auto look = [&] {
-            QPoint origin = client->mapToGlobal(QPoint(area.Left, area.Top));
-            return client->screen()->grabWindow(0, origin.x(), origin.y(), area.Width, area.Height).toImage();
-        };
-        QImage last = look();
-        for (int round = 0; round < 20; ++round) {
-            QTest::qWait(60);
-            QImage now = look();
-            if (now == last)
-                break;
-            last = now;
-        }
+        QPoint origin = client->mapToGlobal(QPoint(area.Left, area.Top));
+        QImage shot = client->screen()->grabWindow(0, origin.x(), origin.y(), area.Width, area.Height).toImage();
         std::vector<std::uint32_t> pixels;
-        for (int y = 0; y < last.height(); ++y)
-            for (int x = 0; x < last.width(); ++x)
-                pixels.push_back(last.pixel(x, y) & 0xFFFFFFu);
-        return Picture(last.width(), last.height(), std::move(pixels));
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                pixels.push_back(shot.pixel(x, y) & 0xFFFFFFu);
+        return Picture(shot.width(), shot.height(), std::move(pixels));
     }
 
     std::optional<FrameColors> Colors() override

@@ -185,26 +185,17 @@ public:
 
     std::string Focus() override { return Taken(focused_name()); }
 
-    // What the browser shows, once two looks some time apart agree.
-    std::optional<Picture> Pixels(const TRect& area) override
+    // What the browser shows.
+    std::optional<Picture> Look(const TRect& area) override
     {
         int origin[2] = {};
         client_origin(origin);
-        auto look = [&] {
-            std::vector<std::uint32_t> pixels(static_cast<std::size_t>(area.Width * area.Height));
-            host_pixels(origin[0] + area.Left, origin[1] + area.Top, area.Width, area.Height, pixels.data());
-            return Picture(area.Width, area.Height, std::move(pixels));
-        };
-        Picture last = look();
-        for (int round = 0; round < 10; ++round) {
-            Pass(30ms);
-            Picture now = look();
-            if (now == last)
-                break;
-            last = now;
-        }
-        return last;
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(area.Width * area.Height));
+        host_pixels(origin[0] + area.Left, origin[1] + area.Top, area.Width, area.Height, pixels.data());
+        return Picture(area.Width, area.Height, std::move(pixels));
     }
+    // Each look is a screenshot taken outside the page.
+    LookPace Pace() const override { return {30ms, 10}; }
 
     std::optional<FrameColors> Colors() override
     {

@@ -4,11 +4,12 @@
 // the dialog manager handles the keys as in the program.
 #include "window_driver.h"
 
+#include "../runtime_environment.h"
+#include "../win32/assistive_access.h"
 #include "../win32/wide.h"
-#include "../win32/window_driver.h"
 
-#include "framework/application.h"
-#include "framework/runtime.h"
+#include "backends/win32/win32_toolkit.h"
+#include "backends/windows/windows_platform.h"
 
 #include <windows.h>
 
@@ -19,27 +20,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// One toolkit for the whole test program, as in the real one.
-class Win32Runtime : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        platform = fw::NewPlatform();
-        toolkit = fw::NewToolkit();
-        fw::InitRuntime(*platform, *toolkit);
-    }
-    void TearDown() override
-    {
-        Application->DestroyForms();
-        fw::ShutdownRuntime();
-        toolkit.reset();
-        platform.reset();
-    }
-    static inline std::unique_ptr<fw::Platform> platform;
-    static inline std::unique_ptr<fw::Toolkit> toolkit;
-};
+using Win32Environment = RuntimeEnvironment<fw::windows::WindowsPlatform, fw::win32::Win32Toolkit>;
 
-[[maybe_unused]] const ::testing::Environment* const runtime = ::testing::AddGlobalTestEnvironment(new Win32Runtime);
+[[maybe_unused]] const ::testing::Environment* const runtime = ::testing::AddGlobalTestEnvironment(new Win32Environment);
 
 std::uint32_t Rgb(COLORREF color)
 {
@@ -79,7 +62,7 @@ void CALLBACK CheckWaiting(HWND, UINT, UINT_PTR, DWORD)
     waiting->held = waiting->condition();
     if (waiting->held || std::chrono::steady_clock::now() > waiting->deadline) {
         waiting->over = true;
-        Win32Runtime::toolkit->QuitLoop();
+        Win32Environment::toolkit->QuitLoop();
     }
 }
 
@@ -176,21 +159,6 @@ public:
         return {};
     }
 
-    // What the screen shows, once two looks some time apart agree.
-    std::optional<Picture> Pixels(const TRect& area) override
-    {
-        RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-        Picture last = Look(area);
-        for (int round = 0; round < 20; ++round) {
-            Pass(60ms);
-            Picture now = Look(area);
-            if (now == last)
-                break;
-            last = now;
-        }
-        return last;
-    }
-
     std::optional<FrameColors> Colors() override
     {
         return FrameColors{Rgb(GetSysColor(COLOR_BTNFACE)), Rgb(GetSysColor(COLOR_BTNSHADOW)),
@@ -202,7 +170,7 @@ public:
         Waiting wait{condition, std::chrono::steady_clock::now() + limit};
         Waiting* outer = std::exchange(waiting, &wait);
         UINT_PTR timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, CheckWaiting);
-        Win32Runtime::toolkit->RunLoop([] {});
+        Win32Environment::toolkit->RunLoop([] {});
         KillTimer(nullptr, timer);
         waiting = outer;
         return wait.held;
@@ -223,8 +191,8 @@ public:
         return boxes.seen;
     }
 
-    fw::Platform& Platform() override { return *Win32Runtime::platform; }
-    fw::Toolkit& Toolkit() override { return *Win32Runtime::toolkit; }
+    fw::Platform& Platform() override { return *Win32Environment::platform; }
+    fw::Toolkit& Toolkit() override { return *Win32Environment::toolkit; }
 
     void Close() override
     {
@@ -238,16 +206,7 @@ private:
     HWND Window(std::string_view name) const
     {
         TControl* control = ComponentNamed(*form_, name);
-        if (!control)
-            return nullptr;
-        for (HWND child = GetWindow(window_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-            RECT r;
-            GetWindowRect(child, &r);
-            MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&r), 2);
-            if (r.left == control->Left() && r.top == control->Top())
-                return child;
-        }
-        return nullptr;
+        return control ? ChildAt(window_, POINT{control->Left(), control->Top()}) : nullptr;
     }
 
     // Everything posted so far has been handled, and the windows painted.
@@ -256,8 +215,10 @@ private:
         WaitUntil([] { return true; }, 1s);
     }
 
-    Picture Look(const TRect& area) const
+    // What the screen shows, once what is due to be painted has been.
+    std::optional<Picture> Look(const TRect& area) override
     {
+        RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         POINT origin{area.Left, area.Top};
         ClientToScreen(window_, &origin);
         HDC screen = GetDC(nullptr);

@@ -69,9 +69,10 @@ public:
     virtual void Type(Key key) = 0;
     // Empty when no component has it.
     virtual std::string Focus() = 0;
-    // Part of the client area once it has been painted; none where the
-    // backend has no pixels.
-    virtual std::optional<Picture> Pixels(const TRect& area) = 0;
+    // Part of the client area once it has been painted: what the screen
+    // shows once two looks some time apart agree. None where the backend
+    // has no pixels.
+    std::optional<Picture> Pixels(const TRect& area);
     virtual std::optional<FrameColors> Colors() = 0;
     // The loop runs (or, on a virtual clock, time moves) until the
     // condition holds or `limit` has passed; true if it held.
@@ -95,6 +96,19 @@ public:
     {
         WaitUntil([] { return false; }, time);
     }
+
+protected:
+    // Part of the client area as the screen shows it at this moment; none
+    // where the backend has no pixels.
+    virtual std::optional<Picture> Look(const TRect& area) = 0;
+
+    // The time between two looks, and how many more looks at most before
+    // the last one stands. A backend whose look is slow looks more often.
+    struct LookPace {
+        std::chrono::milliseconds interval;
+        int rounds;
+    };
+    virtual LookPace Pace() const { return {std::chrono::milliseconds(60), 20}; }
 };
 
 std::unique_ptr<WindowDriver> NewWindowDriver();

@@ -1,13 +1,14 @@
-#include "backends/windows/win32_platform.h"
+#include "backends/windows/windows_platform.h"
 
+#include "backends/windows/text_conversion.h"
 #include "backends/windows/wide_text.h"
 #include "framework/program_name.h"
 
 #include <windows.h>
 
-namespace fw::win32 {
+namespace fw::windows {
 
-LocalTime Win32Platform::ReadLocalTime()
+LocalTime WindowsPlatform::ReadLocalTime()
 {
     SYSTEMTIME now;
     GetLocalTime(&now);
@@ -16,7 +17,7 @@ LocalTime Win32Platform::ReadLocalTime()
 
 // Room for one character and its terminator: a longer separator makes the
 // call fail, and the rule then gives ":".
-std::optional<std::string> Win32Platform::TimeSeparatorText()
+std::optional<std::string> WindowsPlatform::TimeSeparatorText()
 {
     char buffer[2] = {};
     int length = GetLocaleInfoA(GetThreadLocale(), LOCALE_STIME, buffer, sizeof buffer);
@@ -25,7 +26,7 @@ std::optional<std::string> Win32Platform::TimeSeparatorText()
     return std::string(buffer, static_cast<std::size_t>(length - 1));
 }
 
-std::string Win32Platform::ExecutableName()
+std::string WindowsPlatform::ExecutableName()
 {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
@@ -38,14 +39,11 @@ std::string Win32Platform::ExecutableName()
         }
         path.resize(path.size() * 2);
     }
-    std::wstring name = path.substr(path.find_last_of(L"\\/") + 1);
-    int size = WideCharToMultiByte(CP_UTF8, 0, name.data(), static_cast<int>(name.size()), nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, name.data(), static_cast<int>(name.size()), utf8.data(), size, nullptr, nullptr);
-    return utf8;
+    std::wstring_view name = std::wstring_view(path).substr(path.find_last_of(L"\\/") + 1);
+    return FromWide(CP_UTF8, name, Unmappable::Replace).value_or(std::string());
 }
 
-void Win32Platform::ReportStartFailure(const AnsiString& message)
+void WindowsPlatform::ReportStartFailure(const AnsiString& message)
 {
     MessageBoxW(nullptr, Widen(message).c_str(), Widen(ProgramName).c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }
@@ -54,5 +52,5 @@ void Win32Platform::ReportStartFailure(const AnsiString& message)
 
 std::unique_ptr<fw::Platform> fw::NewPlatform()
 {
-    return std::make_unique<win32::Win32Platform>();
+    return std::make_unique<windows::WindowsPlatform>();
 }

@@ -2,11 +2,11 @@
 
 #include "framework/platform.h"
 
-namespace fw::win32 {
+namespace fw::windows {
 
 // The system's local clock and the user's regional settings, through the
 // Windows API.
-class Win32Platform : public Platform {
+class WindowsPlatform : public Platform {
 public:
     LocalTime ReadLocalTime() override;
     // The thread's locale; the toolkit resets it to the user's default

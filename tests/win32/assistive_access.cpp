@@ -1,4 +1,4 @@
-#include "window_driver.h"
+#include "assistive_access.h"
 
 #include <algorithm>
 #include <thread>
