@@ -1,7 +1,8 @@
 # The suite on the Qt toolkit, in the test's own process, on the X server
 # the test command provides, for the pixels.
 find_package(Qt6 REQUIRED COMPONENTS Test)
-window_suite(qt backend_toolkit backend_platform Qt6::Test GTest::gtest_main)
+window_suite(qt ${CMAKE_CURRENT_LIST_DIR}/window_suite_driver.cpp
+             backend_toolkit backend_platform Qt6::Test GTest::gtest_main)
 keep_modules_loaded(window_suite_qt)
 gtest_discover_tests(window_suite_qt TEST_PREFIX qt.
   PROPERTIES LABELS qt ENVIRONMENT "QT_QPA_PLATFORM=xcb"

@@ -5,7 +5,7 @@
 # page functions hand their texts over with counterNewText, which the
 # platform it runs on links in (js_text.js).
 if(COUNTER_WEB_EXCEPTIONS STREQUAL "js")
-  window_suite(web backend_toolkit backend_platform GTest::gtest)
+  window_suite(web ${CMAKE_CURRENT_LIST_DIR}/window_suite_driver.cpp backend_toolkit backend_platform GTest::gtest)
   target_link_options(window_suite_web PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144 -sENVIRONMENT=web
                       -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432)
   set(suite_dir ${CMAKE_CURRENT_BINARY_DIR}/web_suite)

@@ -1,6 +1,7 @@
 # The suite on the Win32 toolkit, in the test's own process under Wine, on
 # the real clock; the keys it sends go to the one foreground window.
-window_suite(win32 backend_toolkit backend_platform windows_program gtest_main)
+window_suite(win32 ${CMAKE_CURRENT_LIST_DIR}/window_suite_driver.cpp
+             backend_toolkit backend_platform windows_program gtest_main)
 # Windows read as an assistive tool reads them, shared with the program's tests.
 target_sources(window_suite_win32 PRIVATE ${CMAKE_CURRENT_LIST_DIR}/assistive_access.cpp)
 add_test(NAME window_suite_win32

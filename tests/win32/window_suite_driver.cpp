@@ -5,8 +5,8 @@
 #include "window_driver.h"
 
 #include "../runtime_environment.h"
-#include "../win32/assistive_access.h"
-#include "../win32/wide.h"
+#include "assistive_access.h"
+#include "wide.h"
 
 #include "backends/win32/win32_toolkit.h"
 #include "backends/windows/windows_platform.h"

@@ -3,7 +3,7 @@
 // from the screen.
 #include "window_driver.h"
 
-#include "../qt/qt_fixture.h"
+#include "qt_fixture.h"
 
 #include "backends/posix/posix_platform.h"
 #include "backends/qt/conversions.h"
