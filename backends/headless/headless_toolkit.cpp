@@ -128,9 +128,8 @@ void HeadlessToolkit::SetBounds(fw::Handle widget, const TRect& bounds)
 
 TSize HeadlessToolkit::SetText(fw::Handle widget, const AnsiString& text)
 {
+    SetTextOfSameExtent(widget, text);
     Widget& w = widgets_.at(widget);
-    w.text = text;
-    ++w.textChanges;
     ++w.textMeasures;
     return Extent(w.font, w.text);
 }
