@@ -1,9 +1,10 @@
-# The suite in a page of Debian's Chromium, driven from outside by
-# run_suite.mjs. Its waits hand the page its loop back (Asyncify), which
-# takes the JavaScript-based exceptions: the build with those runs it, the
-# build with native ones runs the program's own page tests. The driver's
-# page functions hand their texts over with counterNewText, which the
-# platform it runs on links in (js_text.js).
+# The suite in a page of Debian's browsers, driven from outside by
+# run_suite.mjs: Chromium over CDP. Its waits hand the page its loop back (Asyncify),
+# which Emscripten builds only with the JavaScript-based exceptions, in
+# every engine alike: the build with those runs it, the build with native
+# ones runs the program's own page tests. The driver's page functions hand
+# their texts over with counterNewText, which the platform it runs on links
+# in (js_text.js).
 if(COUNTER_WEB_EXCEPTIONS STREQUAL "js")
   window_suite(web ${CMAKE_CURRENT_LIST_DIR}/window_suite_driver.cpp backend_toolkit backend_platform GTest::gtest)
   target_link_options(window_suite_web PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144 -sENVIRONMENT=web
@@ -12,7 +13,12 @@ if(COUNTER_WEB_EXCEPTIONS STREQUAL "js")
   set_target_properties(window_suite_web PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${suite_dir}
     CROSSCOMPILING_EMULATOR
       "${CMAKE_COMMAND};-E;env;COUNTER_NODE_MODULES=${COUNTER_NODE_MODULES};${COUNTER_NODE};${PROJECT_SOURCE_DIR}/tests/web/run_suite.mjs")
-  configure_file(${PROJECT_SOURCE_DIR}/tests/web/suite.html ${suite_dir}/suite.html COPYONLY)
-  gtest_discover_tests(window_suite_web TEST_PREFIX web. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-    PROPERTIES LABELS web RESOURCE_LOCK real_time)
+  foreach(page_file suite.html suite_channel.js)
+    configure_file(${PROJECT_SOURCE_DIR}/tests/web/${page_file} ${suite_dir}/${page_file} COPYONLY)
+  endforeach()
+  # An engine that is not installed (or WebKit without a display) skips each
+  # test with its reason.
+  foreach(suite_engine chromium)
+    add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/suite_engine ${CMAKE_CURRENT_BINARY_DIR}/suite_${suite_engine})
+  endforeach()
 endif()

@@ -25,19 +25,21 @@ EM_ASYNC_JS(void, host_key, (const char* key), {
   await counterSuiteHost('key', UTF8ToString(key));
 });
 
-EM_ASYNC_JS(void, host_done, (int status), {
-  await counterSuiteHost('done', status);
+EM_JS(void, host_done, (int status), {
+  counterSuiteChannel.tell('done', [status]);
 });
 
-// The page's pixels of a rectangle of the page, as 0xRRGGBB.
+// The page's pixels of a rectangle of the page, as 0xRRGGBB. The shot may
+// hold more than the rectangle (a protocol that takes only the whole
+// viewport); it comes with the place of its top left corner in the page.
 EM_ASYNC_JS(void, host_pixels, (int x, int y, int width, int height, unsigned* out), {
-  var encoded = await counterSuiteHost('shot', x, y, width, height);
-  var bytes = Uint8Array.from(atob(encoded), function(c) { return c.charCodeAt(0); });
+  var shot = await counterSuiteHost('shot', x, y, width, height);
+  var bytes = Uint8Array.from(atob(shot.png), function(c) { return c.charCodeAt(0); });
   var bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}),
                                        {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
   var canvas = new OffscreenCanvas(width, height);
   var context = canvas.getContext('2d');
-  context.drawImage(bitmap, 0, 0);
+  context.drawImage(bitmap, shot.left - x, shot.top - y);
   var data = context.getImageData(0, 0, width, height).data;
   for (var i = 0; i < width * height; ++i)
     HEAPU32[(out >> 2) + i] = (data[i * 4] << 16) | (data[i * 4 + 1] << 8) | data[i * 4 + 2];

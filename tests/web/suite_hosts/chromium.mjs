@@ -1,0 +1,20 @@
+// The window suite's browser in Chromium, over CDP (Playwright).
+import { launchChromium } from '../../../tools/web/browser.mjs';
+
+export const missing = () => null;
+
+export async function open({ width, height }) {
+  const browser = await launchChromium();
+  const page = await browser.newPage({ viewport: { width, height }, deviceScaleFactor: 1 });
+  return {
+    goto: (url) => page.goto(url),
+    evaluate: (source, arg) => page.evaluate(`(${source})(${JSON.stringify(arg ?? null)})`),
+    click: (x, y) => page.mouse.click(x, y),
+    press: (key) => page.keyboard.press(key),
+    shot: async (x, y, w, h) => {
+      const png = await page.screenshot({ clip: { x, y, width: w, height: h }, animations: 'disabled', caret: 'hide' });
+      return { png: png.toString('base64'), left: x, top: y };
+    },
+    close: () => browser.close(),
+  };
+}
