@@ -1,29 +1,18 @@
 // A second engine: Debian's Firefox ESR, driven over WebDriver BiDi, loads
 // the page and runs hundredths on the real clock, its readings advancing.
 import assert from 'node:assert/strict';
-import { mkdtemp, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { test } from 'node:test';
-import { FORM, requirePackage, runnable, serve, siteFolder, tickCount } from './program_page.mjs';
+import { firefoxMissing, launchFirefox } from '../../tools/web/firefox.mjs';
+import { FORM, serve, siteFolder, tickCount } from './program_page.mjs';
 
-const FIREFOX = process.env.FIREFOX || '/usr/bin/firefox-esr';
-
-test('Firefox runs 1/100秒', { skip: !runnable(FIREFOX) && `no Firefox at ${FIREFOX} (set FIREFOX)` }, async (t) => {
-  const puppeteer = requirePackage('puppeteer-core').default;
+test('Firefox runs 1/100秒', { skip: firefoxMissing() ?? false }, async (t) => {
   const server = await serve(siteFolder());
-  const profile = await mkdtemp(join(tmpdir(), 'counter-firefox-'));
   let browser;
-  // The browser first: its profile is removed only once it has stopped
-  // writing there.
   t.after(async () => {
     await browser?.close();
-    await rm(profile, { recursive: true, force: true });
     await server.close();
   });
-  browser = await puppeteer.launch({
-    browser: 'firefox', protocol: 'webDriverBiDi', executablePath: FIREFOX, headless: true, userDataDir: profile,
-  });
+  browser = await launchFirefox();
   const page = await browser.newPage();
   await page.goto(server.url);
   const named = (name) => `${FORM} [data-name="${name}"]`;

@@ -1,0 +1,28 @@
+// The window suite's browser in Firefox ESR, over WebDriver BiDi
+// (puppeteer-core), whose input is the protocol's input.performActions.
+import { firefoxMissing, launchFirefox } from '../../../tools/web/firefox.mjs';
+
+export const missing = firefoxMissing;
+
+export async function open({ width, height }) {
+  const browser = await launchFirefox();
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width, height, deviceScaleFactor: 1 });
+    return {
+      goto: (url) => page.goto(url),
+      evaluate: (source, arg) => page.evaluate(`(${source})(${JSON.stringify(arg ?? null)})`),
+      click: (x, y) => page.mouse.click(x, y),
+      // Puppeteer's BiDi keyboard knows the space bar by its character only.
+      press: (key) => page.keyboard.press(key === 'Space' ? ' ' : key),
+      shot: async (x, y, w, h) => ({
+        png: await page.screenshot({ clip: { x, y, width: w, height: h }, encoding: 'base64' }),
+        left: x, top: y,
+      }),
+      close: () => browser.close(),
+    };
+  } catch (error) {
+    await browser.close();
+    throw error;
+  }
+}
