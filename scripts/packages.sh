@@ -29,10 +29,11 @@ WINDOWS_GUEST_HOST_PACKAGES="qemu-system-x86 debootstrap"
 # The browser build: Debian's Emscripten (with the Node.js its optimizer
 # runs on), rsvg-convert for the site's icons; its core tests are built from
 # GoogleTest's sources, its page tests run in Debian's Chromium, with a CJK
-# face for the Chinese captions; Firefox ESR loads the page as a second
-# engine.
+# face for the Chinese captions; the window suite runs in Chromium, Firefox
+# ESR and WebKitGTK (its MiniBrowser, under webkit2gtk-driver's
+# WebKitWebDriver).
 WEB_BUILD_PACKAGES="cmake ninja-build emscripten librsvg2-bin"
-WEB_TEST_PACKAGES="$WEB_BUILD_PACKAGES googletest chromium firefox-esr fonts-wqy-microhei fonts-liberation2"
+WEB_TEST_PACKAGES="$WEB_BUILD_PACKAGES googletest chromium firefox-esr webkit2gtk-driver fonts-wqy-microhei fonts-liberation2"
 
 install_packages() {
     missing=""

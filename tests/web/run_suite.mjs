@@ -10,7 +10,7 @@
 import { dirname, resolve } from 'node:path';
 import { serve } from '../../tools/web/serve.mjs';
 
-const ENGINES = ['chromium', 'firefox'];
+const ENGINES = ['chromium', 'firefox', 'webkit'];
 
 const [module, ...rest] = process.argv.slice(2);
 const engineArg = rest.find((arg) => arg.startsWith('--engine='));

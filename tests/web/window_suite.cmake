@@ -1,7 +1,7 @@
-# The suite in a page of Debian's browsers, driven from outside by
-# run_suite.mjs: Chromium over CDP, Firefox ESR over WebDriver BiDi. Its
-# waits hand the page its loop back (Asyncify), which Emscripten builds
-# only with the JavaScript-based exceptions, in
+# The suite in a page of each of Debian's browsers, driven from outside by
+# run_suite.mjs: Chromium over CDP, Firefox ESR over WebDriver BiDi, WebKitGTK
+# over classic WebDriver. Its waits hand the page its loop back (Asyncify),
+# which Emscripten builds only with the JavaScript-based exceptions, in
 # every engine alike: the build with those runs it, the build with native
 # ones runs the program's own page tests. The driver's page functions hand
 # their texts over with counterNewText, which the platform it runs on links
@@ -19,7 +19,7 @@ if(COUNTER_WEB_EXCEPTIONS STREQUAL "js")
   endforeach()
   # An engine that is not installed (or WebKit without a display) skips each
   # test with its reason.
-  foreach(suite_engine chromium firefox)
+  foreach(suite_engine chromium firefox webkit)
     add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/suite_engine ${CMAKE_CURRENT_BINARY_DIR}/suite_${suite_engine})
   endforeach()
 endif()

@@ -1,0 +1,27 @@
+// The window suite's browser in WebKitGTK's MiniBrowser, over classic
+// WebDriver, whose input is the protocol's Actions and whose screenshot is
+// the whole viewport.
+import { launchWebKit, webkitMissing } from '../../../tools/web/webkit.mjs';
+
+export const missing = webkitMissing;
+
+export async function open({ width, height }) {
+  const session = await launchWebKit();
+  try {
+    // The harness's script waits for the page's next request, which may be
+    // a whole test away.
+    await session.setTimeouts({ script: 3600000 });
+    await session.setWindowRect({ width, height });
+    return {
+      goto: (url) => session.goto(url),
+      evaluate: (source, arg) => session.evaluate(source, arg),
+      click: (x, y) => session.click(x, y),
+      press: (key) => session.press(key),
+      shot: async () => ({ png: await session.screenshot(), left: 0, top: 0 }),
+      close: () => session.close(),
+    };
+  } catch (error) {
+    await session.close();
+    throw error;
+  }
+}
