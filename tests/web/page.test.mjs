@@ -1,48 +1,9 @@
 // The window as its description draws it: every component where it was
 // designed, the frames' one-pixel edges on screen, the title in navy bold.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
+import { named, rectangles, standsAsDesigned } from './form_design.mjs';
 import { FORM, component, openClockedPage, siteForAllTests } from './program_page.mjs';
-
-// The components of the window description with their properties, by name.
-function designedComponents() {
-  const text = readFileSync(new URL('../../counter/counter.form', import.meta.url), 'utf8');
-  const components = new Map();
-  const open = [];
-  for (const line of text.split(/\r?\n/).map((l) => l.trim())) {
-    const object = line.match(/^object (\w+): (\w+)$/);
-    if (object) {
-      const properties = { type: object[2] };
-      components.set(object[1], properties);
-      open.push(properties);
-    } else if (line === 'end') {
-      open.pop();
-    } else {
-      const property = line.match(/^(\w+) = (-?\d+)$/);
-      if (property) open.at(-1)[property[1]] = Number(property[2]);
-    }
-  }
-  return components;
-}
-
-const designed = designedComponents();
-const named = (type) => [...designed].filter(([, properties]) => properties.type === type);
-
-// Each component's rectangle relative to the form's client area, in CSS pixels.
-function rectangles(page) {
-  return page.evaluate(() => {
-    const client = document.querySelector('.counter-form .counter-client').getBoundingClientRect();
-    const result = { client: { width: client.width, height: client.height } };
-    for (const element of document.querySelectorAll('.counter-client [data-name]')) {
-      const r = element.getBoundingClientRect();
-      result[element.dataset.name] = { left: r.left - client.left, top: r.top - client.top, width: r.width, height: r.height };
-      if (element.classList.contains('counter-label'))
-        result[element.dataset.name].clipped = element.scrollWidth > element.clientWidth;
-    }
-    return result;
-  });
-}
 
 let page;
 siteForAllTests({}, async (site) => {
@@ -50,21 +11,7 @@ siteForAllTests({}, async (site) => {
 });
 
 test('the form and its components stand where the description puts them', async () => {
-  const check = async (when) => {
-    const shown = await rectangles(page);
-    // The designed 267x238 window less its frame.
-    assert.deepEqual(shown.client, { width: 259, height: 211 }, when);
-    for (const [name, { Left, Top, Width, Height }] of [...named('TButton'), ...named('TBevel')])
-      assert.deepEqual(shown[name], { left: Left, top: Top, width: Width, height: Height }, `${name} ${when}`);
-    // Labels size themselves to their text, from their left edge and top.
-    for (const [name, { Left, Top }] of named('TLabel')) {
-      assert.deepEqual([shown[name].left, shown[name].top], [Left, Top], `${name} ${when}`);
-      assert.ok(shown[name].width > 0 && shown[name].height > 0, `${name} ${when} has an extent`);
-      assert.equal(shown[name].clipped, false, `${name} ${when} holds its whole text`);
-      delete shown[name].clipped;
-    }
-    return shown;
-  };
+  const check = async (when) => standsAsDesigned(await page.evaluate(rectangles), when);
   const designedTexts = await check('at start');
   await component(page, 'Button3').click();
   const running = await check('with a shorter reading');

@@ -55,8 +55,9 @@ export function readings(page) {
 }
 
 // What every error box holds: the caption, the error icon, the text and OK.
-export async function boxContents(box) {
-  return box.evaluate((dialog) => ({
+// A page function, for any engine's page: it names nothing outside itself.
+export function boxContentsOf(dialog) {
+  return {
     role: dialog.getAttribute('role'),
     modal: dialog.matches(':modal'),
     caption: dialog.querySelector('.counter-box-caption')?.textContent,
@@ -64,7 +65,11 @@ export async function boxContents(box) {
     text: dialog.querySelector('.counter-box-text')?.textContent,
     buttons: [...dialog.querySelectorAll('button')].map((button) => button.textContent),
     focused: document.activeElement?.textContent,
-  }));
+  };
+}
+
+export async function boxContents(box) {
+  return box.evaluate(boxContentsOf);
 }
 
 // What each button starts, from the table the C++ tests read

@@ -6,7 +6,7 @@
 // what it cannot do to itself, trusted clicks and keys and screenshots, and
 // prints through it; this side takes each request with an asynchronous
 // script and carries it out with the engine's own protocol
-// (suite_hosts/ENGINE.mjs). Ends with the module's status.
+// (engines/ENGINE.mjs). Ends with the module's status.
 import { dirname, resolve } from 'node:path';
 import { serve } from '../../tools/web/serve.mjs';
 
@@ -21,7 +21,7 @@ if (!module || !ENGINES.includes(engine)) {
   process.exit(2);
 }
 
-const host = await import(`./suite_hosts/${engine}.mjs`);
+const host = await import(`./engines/${engine}.mjs`);
 const missing = host.missing();
 if (missing) {
   // As the test program marks a test it skips, so that ctest counts it so.

@@ -1,15 +1,17 @@
-// The window suite's browser in WebKitGTK's MiniBrowser, over classic
-// WebDriver, whose input is the protocol's Actions and whose screenshot is
-// the whole viewport.
+// A page in WebKitGTK's MiniBrowser, over classic WebDriver, whose input is
+// the protocol's Actions and whose screenshot is the whole viewport.
 import { launchWebKit, webkitMissing } from '../../../tools/web/webkit.mjs';
+import { processLocale } from './locale.mjs';
 
 export const missing = webkitMissing;
 
-export async function open({ width, height }) {
-  const session = await launchWebKit();
+// options: the window's width and height; locale, the regional format,
+// which WebKit takes from the process locale.
+export async function open({ width, height, locale }) {
+  const session = await launchWebKit({ env: locale ? processLocale(locale) : {} });
   try {
-    // The harness's script waits for the page's next request, which may be
-    // a whole test away.
+    // The window suite's script waits for the page's next request, which
+    // may be a whole test away.
     await session.setTimeouts({ script: 3600000 });
     await session.setWindowRect({ width, height });
     return {

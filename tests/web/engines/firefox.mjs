@@ -1,11 +1,19 @@
-// The window suite's browser in Firefox ESR, over WebDriver BiDi
-// (puppeteer-core), whose input is the protocol's input.performActions.
+// A page in Firefox ESR, over WebDriver BiDi (puppeteer-core), whose input
+// is the protocol's input.performActions.
 import { firefoxMissing, launchFirefox } from '../../../tools/web/firefox.mjs';
+import { processLocale } from './locale.mjs';
 
 export const missing = firefoxMissing;
 
-export async function open({ width, height }) {
-  const browser = await launchFirefox();
+// options: the viewport's width and height; locale, the regional format.
+// Firefox formats dates in the language it asks for unless told to follow
+// the system's regional settings, which it then takes from the process
+// locale.
+export async function open({ width, height, locale }) {
+  const browser = await launchFirefox(locale ? {
+    extraPrefsFirefox: { 'intl.locale.requested': locale, 'intl.regional_prefs.use_os_locales': true },
+    env: { ...process.env, ...processLocale(locale) },
+  } : {});
   try {
     const page = await browser.newPage();
     await page.setViewport({ width, height, deviceScaleFactor: 1 });

@@ -1,11 +1,13 @@
-// The window suite's browser in Chromium, over CDP (Playwright).
+// A page in Chromium, over CDP (Playwright), for the window suite and the
+// page tests that run in every engine.
 import { launchChromium } from '../../../tools/web/browser.mjs';
 
 export const missing = () => null;
 
-export async function open({ width, height }) {
+// options: the viewport's width and height; locale, the regional format.
+export async function open({ width, height, locale }) {
   const browser = await launchChromium();
-  const page = await browser.newPage({ viewport: { width, height }, deviceScaleFactor: 1 });
+  const page = await browser.newPage({ viewport: { width, height }, deviceScaleFactor: 1, ...(locale && { locale }) });
   return {
     goto: (url) => page.goto(url),
     evaluate: (source, arg) => page.evaluate(`(${source})(${JSON.stringify(arg ?? null)})`),

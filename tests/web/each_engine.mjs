@@ -1,0 +1,175 @@
+// The page tests that every engine can be given (COUNTER_ENGINE: chromium,
+// firefox or webkit), over the protocol that engine speaks
+// (engines/ENGINE.mjs): what the page shows, read by scripts in it, and
+// trusted clicks. They run on the browser's own clock; the cases that need a
+// virtual one stay in the Chromium tests beside them.
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { test } from 'node:test';
+import { rectangles, standsAsDesigned } from './form_design.mjs';
+import { boxContentsOf, serve, siteFolder } from './program_page.mjs';
+
+const engine = process.env.COUNTER_ENGINE;
+const host = await import(`./engines/${engine}.mjs`);
+const skip = host.missing() ? `${engine}: ${host.missing()}` : false;
+
+// The module built without its window description, beside the site's.
+const NO_DESCRIPTION = process.env.COUNTER_NO_DESCRIPTION_SITE ||
+  join(siteFolder(), '..', 'tests', 'web', 'no_description', 'site');
+
+// The site served from folder and a page of a fresh browser on it, closed
+// with the test; options: those of the engine's open.
+async function openPage(t, { folder = siteFolder(), width = 800, height = 600, locale } = {}) {
+  const server = await serve(folder);
+  let page;
+  t.after(async () => {
+    await page?.close();
+    await server.close();
+  });
+  page = await host.open({ width, height, locale });
+  page.url = server.url;
+  page.stopServing = () => server.close();
+  return page;
+}
+
+// What the page function gives, once it gives something true.
+async function until(page, source, arg, what, limit = 20000) {
+  const end = Date.now() + limit;
+  for (;;) {
+    const value = await page.evaluate(source, arg);
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`${engine}: ${what} within ${limit} ms`);
+    await sleep(50);
+  }
+}
+
+function formShown() {
+  const button = document.querySelector('.counter-form button');
+  return button !== null && button.getClientRects().length > 0;
+}
+
+// The button of the form with this caption, clicked in the page.
+function pressButton(caption) {
+  const button = [...document.querySelectorAll('.counter-form button')].find((b) => b.textContent === caption);
+  button.click();
+  return true;
+}
+
+async function shownPage(t, options) {
+  const page = await openPage(t, options);
+  await page.goto(page.url);
+  await until(page, formShown.toString(), null, 'the form is shown');
+  return page;
+}
+
+test(`${engine}: the form and its components stand where the description puts them`, { skip }, async (t) => {
+  const page = await shownPage(t);
+  standsAsDesigned(await page.evaluate(rectangles.toString()), 'at start');
+  const style = await page.evaluate(String(() => {
+    const label = document.querySelector('.counter-form [data-name="Label3"]');
+    const computed = getComputedStyle(label);
+    return { text: label.textContent, color: computed.color, weight: Number(computed.fontWeight), size: computed.fontSize };
+  }));
+  assert.deepEqual(style, { text: 'Counter', color: 'rgb(0, 0, 128)', weight: 700, size: '16px' });
+  assert.equal(await page.evaluate(String(() => document.title)), 'Form1');
+});
+
+// A phone's 360 CSS px: the form fits without a sideways scroll. An engine
+// whose window cannot be made that narrow shows the page in a frame that
+// wide instead, which gives the page the same viewport.
+test(`${engine}: at a phone's 360 px the page does not scroll sideways`, { skip }, async (t) => {
+  const page = await openPage(t, { width: 360, height: 640 });
+  await page.goto(page.url);
+  await until(page, formShown.toString(), null, 'the form is shown');
+  const inner = await page.evaluate(String(() => innerWidth));
+  let measure = String(() => ({ width: innerWidth, scroll: document.documentElement.scrollWidth }));
+  if (inner !== 360) {
+    t.diagnostic(`${engine}'s window is ${inner} px wide at the narrowest: the page is measured in a 360 px frame`);
+    await page.goto(`${page.url}not-a-page`);
+    await page.evaluate(String(() => {
+      document.body.innerHTML = '<iframe src="/" width="360" height="640" style="border: 0"></iframe>';
+      return true;
+    }));
+    await until(page, String(() => {
+      const frame = document.querySelector('iframe').contentDocument;
+      const button = frame?.querySelector('.counter-form button');
+      return button != null && button.getClientRects().length > 0;
+    }), null, 'the form is shown in the frame');
+    measure = String(() => {
+      const frame = document.querySelector('iframe').contentWindow;
+      return { width: frame.innerWidth, scroll: frame.document.documentElement.scrollWidth };
+    });
+  }
+  const { width, scroll } = await page.evaluate(measure);
+  assert.equal(width, 360);
+  assert.ok(scroll <= width, `${engine}: the page is ${scroll} px wide in a ${width} px viewport`);
+});
+
+for (const [locale, separator] of [['fi-FI', '.'], ['en-US', ':']]) {
+  test(`${engine}: ${locale} writes the clock reading with "${separator}"`, { skip }, async (t) => {
+    const page = await shownPage(t, { locale });
+    await page.evaluate(pressButton.toString(), '秒');
+    // A tick's readings, read at once: the clock's is the tick count's with
+    // the regional separator.
+    const [count, clock, combined] = await until(page, String(() => {
+      const shown = ['Label1', 'Label2', 'Label4'].map((name) =>
+        document.querySelector(`.counter-form [data-name="${name}"]`).textContent);
+      return shown[0] !== '00:00:00' && shown;
+    }), null, 'a tick');
+    assert.match(count, /^00:00:0\d$/);
+    assert.equal(clock, count.replaceAll(':', separator), `${engine} in ${locale}`);
+    assert.equal(combined, clock);
+    // The colon before the tenths is the form's own.
+    await page.evaluate(pressButton.toString(), '1/10秒');
+    const tenths = await until(page, String(() => {
+      const text = document.querySelector('.counter-form [data-name="Label4"]').textContent;
+      return !text.endsWith(':0') && text;
+    }), null, 'a tenth');
+    assert.match(tenths, new RegExp(`^00\\${separator}00\\${separator}0\\d:\\d$`));
+  });
+}
+
+test(`${engine}: a missing window description shows its box, no form, then the end`, { skip }, async (t) => {
+  const page = await openPage(t, { folder: NO_DESCRIPTION });
+  await page.goto(page.url);
+  const { ok, contents } = await until(page, `() => {
+    const dialog = document.querySelector('dialog.counter-box[open]');
+    if (!dialog) return null;
+    const ok = dialog.querySelector('button').getBoundingClientRect();
+    return { contents: (${boxContentsOf})(dialog), ok: [Math.round(ok.left + ok.width / 2), Math.round(ok.top + ok.height / 2)] };
+  }`, null, 'the box');
+  assert.deepEqual(contents, {
+    role: 'alertdialog', modal: true, caption: 'counter', icon: 1, text: 'Resource TForm1 not found.',
+    buttons: ['OK'], focused: 'OK',
+  });
+  const state = String(() => ({
+    form: [...document.querySelectorAll('.counter-form')].some((form) => !form.hidden),
+    ended: !document.querySelector('#ended').hidden,
+    boxes: document.querySelectorAll('dialog.counter-box').length,
+  }));
+  assert.deepEqual(await page.evaluate(state), { form: false, ended: false, boxes: 1 }, 'not ended while the box is open');
+  await page.click(...ok);
+  await until(page, String(() => !document.querySelector('#ended').hidden), null, 'the end is shown');
+  assert.deepEqual(await page.evaluate(state), { form: false, ended: true, boxes: 0 });
+});
+
+test(`${engine}: after one visit the page starts from its service worker with the server gone`, { skip }, async (t) => {
+  const page = await shownPage(t);
+  const worker = await page.evaluate(String(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    const active = registration.active;
+    if (active.state !== 'activated')
+      await new Promise((done) => active.addEventListener('statechange', () => active.state === 'activated' && done()));
+    return active.state;
+  }));
+  assert.equal(worker, 'activated');
+  await page.stopServing();
+  await page.goto(page.url);
+  await until(page, formShown.toString(), null, 'the form is shown from the worker');
+  assert.equal(await page.evaluate(String(() => navigator.serviceWorker.controller !== null)), true,
+               `${engine}: the page came from the worker`);
+  const captions = await page.evaluate(String(() =>
+    [...document.querySelectorAll('.counter-form button')].map((button) => button.textContent)));
+  for (const caption of ['分', '秒', '1/10秒', '1/100秒']) assert.ok(captions.includes(caption), `the button ${caption}`);
+});
