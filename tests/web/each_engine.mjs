@@ -124,7 +124,8 @@ for (const [locale, separator] of [['fi-FI', '.'], ['en-US', ':']]) {
     await page.evaluate(pressButton.toString(), '1/10秒');
     const tenths = await until(page, String(() => {
       const text = document.querySelector('.counter-form [data-name="Label4"]').textContent;
-      return !text.endsWith(':0') && text;
+      // Past the press's reset, which shows tenths already, to the first tick.
+      return /^\d\d\D\d\d\D\d\d:[1-9]$/.test(text) && text;
     }), null, 'a tenth');
     assert.match(tenths, new RegExp(`^00\\${separator}00\\${separator}0\\d:\\d$`));
   });
