@@ -1,6 +1,6 @@
-// A session of classic WebDriver over plain HTTP, for a browser whose only
-// driver speaks nothing else (WebKitGTK's): the few commands the tests use,
-// each a request to the driver's address.
+// A browser driven over classic WebDriver, by plain HTTP requests, for one
+// whose only driver speaks nothing else (WebKitGTK's): the few commands the
+// tests use, each a request to the driver's address.
 // The WebDriver names of the keys the tests press.
 export const KEYS = { Tab: '\uE004', Enter: '\uE007', Escape: '\uE00C', Space: '\uE00D' };
 
@@ -15,7 +15,7 @@ async function call(base, method, path, body) {
   return value;
 }
 
-export async function newSession(address, capabilities) {
+export async function openWebDriver(address, capabilities) {
   const created = await call(address, 'POST', '/session', { capabilities: { alwaysMatch: capabilities } });
   const base = `${address}/session/${created.sessionId}`;
   const send = (method, path, body) => call(base, method, path, body);

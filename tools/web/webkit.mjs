@@ -1,12 +1,12 @@
 // Debian's WebKitGTK for the tests: its MiniBrowser, driven by
 // WebKitWebDriver (package webkit2gtk-driver) over classic WebDriver. The
-// driver is started here on a port of its own and ends with the session.
-// MiniBrowser has no headless mode: it needs an X display.
+// driver is started here on a port of its own and ends with the browser it
+// drives. MiniBrowser has no headless mode: it needs an X display.
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { runnable } from './browser.mjs';
-import { newSession } from './webdriver.mjs';
+import { openWebDriver } from './webdriver.mjs';
 
 export const WEBKIT_DRIVER = process.env.WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver';
 export const MINIBROWSER = process.env.MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
@@ -43,7 +43,7 @@ async function listening(address, driver) {
   throw new Error('WebKitWebDriver did not listen');
 }
 
-// A WebDriver session (webdriver.mjs) on a fresh MiniBrowser; env, more of
+// A fresh MiniBrowser driven over WebDriver (webdriver.mjs); env, more of
 // the driver's environment (its browser inherits it: LANG, LC_ALL).
 export async function launchWebKit({ env = {} } = {}) {
   const port = await freePort();
@@ -61,16 +61,16 @@ export async function launchWebKit({ env = {} } = {}) {
   try {
     const address = `http://127.0.0.1:${port}`;
     await listening(address, driver);
-    const session = await newSession(address, {
+    const browser = await openWebDriver(address, {
       browserName: 'MiniBrowser',
       'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
     });
-    const close = session.close;
-    session.close = async () => {
+    const close = browser.close;
+    browser.close = async () => {
       await close().catch(() => {});
       await stop();
     };
-    return session;
+    return browser;
   } catch (error) {
     await stop();
     throw new Error(`${error.message}\n${said}`);

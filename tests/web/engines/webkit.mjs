@@ -8,22 +8,22 @@ export const missing = webkitMissing;
 // options: the window's width and height; locale, the regional format,
 // which WebKit takes from the process locale.
 export async function open({ width, height, locale }) {
-  const session = await launchWebKit({ env: locale ? processLocale(locale) : {} });
+  const browser = await launchWebKit({ env: locale ? processLocale(locale) : {} });
   try {
     // The window suite's script waits for the page's next request, which
     // may be a whole test away.
-    await session.setTimeouts({ script: 3600000 });
-    await session.setWindowRect({ width, height });
+    await browser.setTimeouts({ script: 3600000 });
+    await browser.setWindowRect({ width, height });
     return {
-      goto: (url) => session.goto(url),
-      evaluate: (source, arg) => session.evaluate(source, arg),
-      click: (x, y) => session.click(x, y),
-      press: (key) => session.press(key),
-      shot: async () => ({ png: await session.screenshot(), left: 0, top: 0 }),
-      close: () => session.close(),
+      goto: (url) => browser.goto(url),
+      evaluate: (source, arg) => browser.evaluate(source, arg),
+      click: (x, y) => browser.click(x, y),
+      press: (key) => browser.press(key),
+      shot: async () => ({ png: await browser.screenshot(), left: 0, top: 0 }),
+      close: () => browser.close(),
     };
   } catch (error) {
-    await session.close();
+    await browser.close();
     throw error;
   }
 }
