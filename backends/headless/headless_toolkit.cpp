@@ -114,31 +114,24 @@ TSize HeadlessToolkit::FrameExtent(fw::Handle)
 
 void HeadlessToolkit::SetContentExtent(fw::Handle form, const TSize& extent)
 {
-    Widget& w = widgets_.at(form);
-    w.contentExtent = extent;
-    ++w.contentExtentChanges;
+    Record(form, &Widget::contentExtent, extent, &Widget::contentExtentChanges);
 }
 
 void HeadlessToolkit::SetBounds(fw::Handle widget, const TRect& bounds)
 {
-    Widget& w = widgets_.at(widget);
-    w.bounds = bounds;
-    ++w.boundsChanges;
+    Record(widget, &Widget::bounds, bounds, &Widget::boundsChanges);
 }
 
 TSize HeadlessToolkit::SetText(fw::Handle widget, const AnsiString& text)
 {
-    SetTextOfSameExtent(widget, text);
-    Widget& w = widgets_.at(widget);
+    Widget& w = Record(widget, &Widget::text, text, &Widget::textChanges);
     ++w.textMeasures;
     return Extent(w.font, w.text);
 }
 
 void HeadlessToolkit::SetTextOfSameExtent(fw::Handle label, const AnsiString& text)
 {
-    Widget& w = widgets_.at(label);
-    w.text = text;
-    ++w.textChanges;
+    Record(label, &Widget::text, text, &Widget::textChanges);
 }
 
 TSize HeadlessToolkit::SetFont(fw::Handle widget, const TFont& font)

@@ -127,6 +127,16 @@ public:
     void ErrorBox(const AnsiString& text, const AnsiString& caption, std::function<void()> closed) override;
 
 private:
+    // Records what a widget is told, and counts the tellings.
+    template <class Field, class Value>
+    Widget& Record(fw::Handle handle, Field Widget::*field, const Value& value, int Widget::*tellings)
+    {
+        Widget& w = widgets_.at(handle);
+        w.*field = value;
+        ++(w.*tellings);
+        return w;
+    }
+
     struct Timer {
         unsigned interval;
         std::int64_t due;
