@@ -1,14 +1,15 @@
 #!/usr/bin/env node
 // The browser build beside a bare page that does the least the program does
-// (bare.html), both served by the site's own server and measured in one
-// headless Chromium, the two pages taking turns: what a visitor downloads,
-// navigation to the first contentful paint, the renderer's CPU at 1/100秒,
-// and the share of the ideal ticks counted in a visible and a hidden page.
-// Prints Markdown.
+// (bare.html), both served by the site's own server and measured in each
+// browser engine in turn (ENGINES: chromium, firefox, webkit; default all
+// three), the two pages taking turns in the same browser: what a visitor
+// downloads (once), navigation to the first contentful paint, the CPU at
+// 1/100秒 of the page's own process and of the whole browser, and the share
+// of the ideal ticks counted in a visible and a hidden page. Prints Markdown.
 //
 //   COUNTER_NODE_MODULES=FOLDER node bench/web/bench.mjs SITE_FOLDER
 //   (FOLDER: where npm installed tools/web's packages; scripts/bench-web
-//   does both)
+//   does both, and gives WebKit an X display when there is none)
 //   START_ROUNDS (default 15), SECONDS of CPU (default 30, in 3 rounds each),
 //   FIDELITY_SECONDS (default 60)
 import { readFile } from 'node:fs/promises';
@@ -17,19 +18,34 @@ import { dirname, join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
-import { hidePage, launchChromium, pageInNewWindow } from '../../tools/web/browser.mjs';
+import * as chromium from './engines/chromium.mjs';
+import * as firefox from './engines/firefox.mjs';
+import * as webkit from './engines/webkit.mjs';
 import { serve } from '../../tools/web/serve.mjs';
-import { FORM, button, formShown, siteFolder, tickCount } from '../../tools/web/site.mjs';
+import { FORM, siteFolder, tickCount } from '../../tools/web/site.mjs';
 
 const START_ROUNDS = Number(process.env.START_ROUNDS ?? 15);
 const SECONDS = Number(process.env.SECONDS ?? 30);
 const CPU_ROUNDS = 3;
 const FIDELITY_SECONDS = Number(process.env.FIDELITY_SECONDS ?? 60);
 const DOWNLOADS = ['counter.wasm', 'counter.js', 'index.html'];
+const ALL_ENGINES = { chromium, firefox, webkit };
+const ENGINES = (process.env.ENGINES ?? 'chromium firefox webkit').split(/[\s,]+/).filter(Boolean);
+for (const key of ENGINES) {
+  if (!ALL_ENGINES[key]) throw new Error(`ENGINES: no engine "${key}" (${Object.keys(ALL_ENGINES).join(', ')})`);
+}
 
 const folder = siteFolder(process.argv[2]);
 const counterServer = await serve(folder);
 const bareServer = await serve(dirname(fileURLToPath(import.meta.url)));
+
+async function waitFor(page, fn, arg, what) {
+  for (let tries = 0; tries < 200; ++tries) {
+    if (await page.evaluate(fn, arg)) return;
+    await sleep(100);
+  }
+  throw new Error(`timed out waiting for ${what}`);
+}
 
 // What each page is, how it is started at 1/100秒 and how many ticks it has
 // counted at a moment of its own clock (the program's own tick-count
@@ -38,8 +54,17 @@ const PAGES = {
   counter: {
     url: counterServer.url,
     async start(page) {
-      await formShown(page);
-      await button(page, '1/100秒').click();
+      // The form is up; then a click at the middle of the button, as a user's.
+      await waitFor(page, (form) => {
+        const box = document.querySelector(`${form} button`)?.getBoundingClientRect();
+        return Boolean(box && box.width > 0 && box.height > 0);
+      }, FORM, 'the form');
+      const { x, y } = await page.evaluate((form) => {
+        const target = [...document.querySelectorAll(`${form} button`)].find((b) => b.textContent.trim() === '1/100秒');
+        const box = target.getBoundingClientRect();
+        return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+      }, FORM);
+      await page.click(x, y);
     },
     async sample(page) {
       const { text, at } = await page.evaluate((selector) => ({
@@ -51,9 +76,7 @@ const PAGES = {
   },
   bare: {
     url: `${bareServer.url}bare.html`,
-    async start(page) {
-      await page.waitForFunction(() => window.bare?.ticks > 0);
-    },
+    start: (page) => waitFor(page, () => window.bare?.ticks > 0, null, 'the bare page\'s ticks'),
     sample: (page) => page.evaluate(() => ({ ticks: window.bare.ticks, at: performance.now() })),
   },
 };
@@ -84,77 +107,77 @@ async function sizes() {
   return rows;
 }
 
-// A page of its own browser context: a cold cache and no service worker.
-async function freshPage(browser) {
-  const context = await browser.newContext();
-  return { context, page: await context.newPage() };
-}
-
-async function firstPaint(browser, name) {
-  const { context, page } = await freshPage(browser);
+// Navigation to the first contentful paint, where the engine gives paint
+// entries; where it gives none within a while, the page's own mark for its
+// form (its readings, for the bare page) being up, said as the source.
+async function firstPaint(engine, name) {
+  const page = await engine.freshPage();
   try {
-    await page.goto(PAGES[name].url, { waitUntil: 'load' });
+    await page.goto(PAGES[name].url);
     return await page.evaluate(
       () =>
         new Promise((found) => {
+          const mark = () => {
+            const entry = performance.getEntriesByName('counter-form-shown', 'mark')[0];
+            if (entry) found({ at: entry.startTime, source: 'mark' });
+            else setTimeout(mark, 100);
+          };
+          const fallback = setTimeout(mark, 5000);
           new PerformanceObserver((list, observer) => {
             const entry = list.getEntriesByName('first-contentful-paint')[0];
             if (entry) {
               observer.disconnect();
-              found(entry.startTime);
+              clearTimeout(fallback);
+              found({ at: entry.startTime, source: 'paint' });
             }
           }).observe({ type: 'paint', buffered: true });
         }),
     );
   } finally {
-    await context.close();
+    await page.close();
   }
 }
 
-async function cpuTimes(session) {
-  const { processInfo } = await session.send('SystemInfo.getProcessInfo');
-  return new Map(processInfo.map((process) => [process.id, process]));
-}
-
-// CPU seconds over the window: the busiest renderer (the page's own; the
-// others are the browser's idle ones) and every process of the browser.
-async function cpuOver(browser, session, name, seconds) {
-  const { context, page } = await freshPage(browser);
+// CPU seconds over the window: the busiest of the pages' processes (the
+// page's own; the others are the browser's idle ones) and every process of
+// the browser.
+async function cpuOver(engine, name, seconds) {
+  const page = await engine.freshPage();
   try {
     await page.goto(PAGES[name].url);
     await PAGES[name].start(page);
     await sleep(1000);
-    const before = await cpuTimes(session);
+    const before = await engine.cpu();
     const began = performance.now();
     await sleep(seconds * 1000);
-    const after = await cpuTimes(session);
+    const after = await engine.cpu();
     const wall = (performance.now() - began) / 1000;
     let renderer = 0;
     let all = 0;
     for (const [id, process] of after) {
       const spent = process.cpuTime - (before.get(id)?.cpuTime ?? 0);
       all += spent;
-      if (process.type === 'renderer') renderer = Math.max(renderer, spent);
+      if (process.renderer) renderer = Math.max(renderer, spent);
     }
     return { renderer, all, wall };
   } finally {
-    await context.close();
+    await page.close();
   }
 }
 
 // Both pages side by side for the whole span, visible or minimized; the
 // share of the ideal (one tick per 10 ms) each counted over that span.
-async function fidelity(browser, hidden) {
+async function fidelity(engine, hidden) {
   const pages = {};
   for (const name of NAMES) {
-    pages[name] = await pageInNewWindow(browser);
+    pages[name] = await engine.pageInWindow();
     await pages[name].goto(PAGES[name].url);
   }
   try {
     for (const name of NAMES) await PAGES[name].start(pages[name]);
     if (hidden) {
       for (const name of NAMES) {
-        if (!(await hidePage(browser, pages[name]))) throw new Error(`the ${name} page could not be hidden`);
+        if (!(await pages[name].hide())) throw new Error(`the ${name} page could not be hidden`);
       }
     }
     const first = {};
@@ -171,20 +194,20 @@ async function fidelity(browser, hidden) {
   }
 }
 
-const browser = await launchChromium({ throttling: true });
-try {
-  const session = await browser.newBrowserCDPSession();
-  const out = [];
-  out.push(`Chromium ${browser.version()}, headless; ${cpus().length} CPUs; ${new Date().toISOString().slice(0, 16)}Z`, '');
-
-  out.push('**What a visitor downloads**', '', '| file | raw KB | gzip -9 KB |', '|---|---:|---:|');
-  for (const row of await sizes()) out.push(`| ${row.name} | ${kb(row.raw)} | ${kb(row.gzip)} |`);
-
+async function measure(engine, out) {
   const paints = { counter: [], bare: [] };
+  const sources = new Set();
   for (let round = 0; round < START_ROUNDS; round++) {
-    for (const name of turns(round)) paints[name].push(await firstPaint(browser, name));
+    for (const name of turns(round)) {
+      const { at, source } = await firstPaint(engine, name);
+      paints[name].push(at);
+      sources.add(source);
+    }
   }
-  out.push('', `**Navigation to first contentful paint** (${START_ROUNDS} rounds, ms)`, '',
+  const paintSource = sources.has('mark')
+    ? (sources.size > 1 ? 'paint entries, some rounds the form-shown mark' : 'no paint entries: the form-shown mark')
+    : "the engine's paint entries";
+  out.push('', `**Navigation to first contentful paint** (${START_ROUNDS} rounds, ms; ${paintSource})`, '',
     '| page | median | middle half |', '|---|---:|---:|');
   for (const name of NAMES) {
     const [low, high] = quartiles(paints[name]);
@@ -195,12 +218,12 @@ try {
   const cpu = { counter: { renderer: 0, all: 0, wall: 0 }, bare: { renderer: 0, all: 0, wall: 0 } };
   for (let round = 0; round < CPU_ROUNDS; round++) {
     for (const name of turns(round)) {
-      const spent = await cpuOver(browser, session, name, SECONDS / CPU_ROUNDS);
+      const spent = await cpuOver(engine, name, SECONDS / CPU_ROUNDS);
       for (const key of Object.keys(spent)) cpu[name][key] += spent[key];
     }
   }
   out.push('', `**CPU at 1/100秒** (${SECONDS} s each, ${CPU_ROUNDS} rounds; % of one CPU)`, '',
-    '| page | renderer | all processes |', '|---|---:|---:|');
+    `| page | ${engine.rendererName} | all processes |`, '|---|---:|---:|');
   for (const name of NAMES) {
     const { renderer, all, wall } = cpu[name];
     out.push(`| ${name} | ${((100 * renderer) / wall).toFixed(2)} | ${((100 * all) / wall).toFixed(2)} |`);
@@ -210,15 +233,40 @@ try {
 
   out.push('', `**Tick fidelity at 1/100秒** (${FIDELITY_SECONDS} s, both pages side by side; ticks counted / ideal)`, '',
     '| page | visible | hidden (minimized) |', '|---|---:|---:|');
-  const visible = await fidelity(browser, false);
-  const hidden = await fidelity(browser, true);
+  const visible = await fidelity(engine, false);
+  const hidden = await fidelity(engine, true);
   for (const name of NAMES) {
     const share = ({ ticks, ideal }) => `${((100 * ticks) / ideal).toFixed(1)} % (${ticks} of ${Math.round(ideal)})`;
     out.push(`| ${name} | ${share(visible[name])} | ${share(hidden[name])} |`);
   }
+}
+
+const out = [`${cpus().length} CPUs; ${new Date().toISOString().slice(0, 16)}Z`, ''];
+try {
+  out.push('**What a visitor downloads**', '', '| file | raw KB | gzip -9 KB |', '|---|---:|---:|');
+  for (const row of await sizes()) out.push(`| ${row.name} | ${kb(row.raw)} | ${kb(row.gzip)} |`);
+  for (const key of ENGINES) {
+    const module = ALL_ENGINES[key];
+    const why = module.missing();
+    if (why) {
+      out.push('', `### ${module.name}`, '', `Skipped: ${why}.`);
+      continue;
+    }
+    let engine;
+    try {
+      engine = await module.open();
+      out.push('', `### ${engine.description}`);
+      await measure(engine, out);
+    } catch (error) {
+      // One engine's failure is reported; the others are still measured.
+      out.push('', `### ${module.name}`, '', `Failed: ${error.message.split('\n')[0]}`);
+      process.exitCode = 1;
+    } finally {
+      await engine?.close();
+    }
+  }
   console.log(out.join('\n'));
 } finally {
-  await browser.close();
   await counterServer.close();
   await bareServer.close();
 }

@@ -24,6 +24,12 @@ export async function openWebDriver(address, capabilities) {
     goto: (url) => send('POST', '/url', { url }),
     setTimeouts: (timeouts) => send('POST', '/timeouts', timeouts),
     setWindowRect: (rect) => send('POST', '/window/rect', rect),
+    minimizeWindow: () => send('POST', '/window/minimize', {}),
+    // type: 'window' or 'tab'; the new one's handle, for switchTo.
+    newWindow: async (type) => (await send('POST', '/window/new', { type })).handle,
+    windowHandle: () => send('GET', '/window'),
+    switchTo: (handle) => send('POST', '/window', { handle }),
+    closeWindow: () => send('DELETE', '/window'),
     // source: a function's text; it is called in the page with arg, and
     // what it gives (or the promise it gives settles to) is the answer.
     evaluate: async (source, arg) => {

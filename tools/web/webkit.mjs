@@ -65,6 +65,8 @@ export async function launchWebKit({ env = {} } = {}) {
       browserName: 'MiniBrowser',
       'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
     });
+    // Where the browser's processes are found: the driver's own children.
+    browser.driverPid = driver.pid;
     const close = browser.close;
     browser.close = async () => {
       await close().catch(() => {});
