@@ -1,14 +1,16 @@
 // The page tests that every engine can be given (COUNTER_ENGINE: chromium,
 // firefox or webkit), over the protocol that engine speaks
 // (engines/ENGINE.mjs): what the page shows, read by scripts in it, and
-// trusted clicks. They run on the browser's own clock; the cases that need a
-// virtual one stay in the Chromium tests beside them.
+// trusted clicks. They run on the browser's own clock, or on one moved by
+// the test (shifted_clock.mjs); the cases that need a virtual one held still
+// stay in the Chromium tests beside them.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { test } from 'node:test';
 import { rectangles, standsAsDesigned } from './form_design.mjs';
 import { boxContentsOf, serve, siteFolder } from './program_page.mjs';
+import { CLOCKED_PAGE, clockedSite } from './shifted_clock.mjs';
 
 const engine = process.env.COUNTER_ENGINE;
 const host = await import(`./engines/${engine}.mjs`);
@@ -173,4 +175,67 @@ test(`${engine}: after one visit the page starts from its service worker with th
   const captions = await page.evaluate(String(() =>
     [...document.querySelectorAll('.counter-form button')].map((button) => button.textContent)));
   for (const caption of ['分', '秒', '1/10秒', '1/100秒']) assert.ok(captions.includes(caption), `the button ${caption}`);
+});
+
+// The boxes open and the tick count, read at once; the centre of the last
+// box's OK.
+function boxesAndCount() {
+  const boxes = [...document.querySelectorAll('dialog.counter-box')];
+  const last = boxes.at(-1)?.querySelector('button').getBoundingClientRect();
+  return {
+    boxes: boxes.length,
+    count: document.querySelector('.counter-form [data-name="Label1"]').textContent,
+    ok: last && [Math.round(last.left + last.width / 2), Math.round(last.top + last.height / 2)],
+  };
+}
+
+// WebKit: the failed tick's exception leaves the timer's callback uncaught
+// (a WebAssembly.Exception on the window) instead of raising the box.
+const boxOfTickTodo = engine === 'webkit' && 'the failed tick raises no box in WebKit';
+
+test(`${engine}: a local date past the year 9999 raises a box at each tick`, { skip, todo: boxOfTickTodo }, async (t) => {
+  const page = await openPage(t, { folder: await clockedSite(t, siteFolder()) });
+  await page.goto(`${page.url}${CLOCKED_PAGE}`);
+  await until(page, formShown.toString(), null, 'the form is shown');
+  const seconds = await page.evaluate(String(() => {
+    const button = document.querySelector('.counter-form [data-name="Button2"]').getBoundingClientRect();
+    return [Math.round(button.left + button.width / 2), Math.round(button.top + button.height / 2)];
+  }));
+  // Half a second before the year 9999 ends, so that the press, a trusted
+  // click that focuses the button, comes before the end and the first tick
+  // of the seconds, a second after it, past it.
+  await page.evaluate(String(() => {
+    pageClock.setLocal(9999, 11, 31, 23, 59, 59, 500);
+    return true;
+  }));
+  await page.click(...seconds);
+  const box = {
+    role: 'alertdialog', modal: true, caption: 'counter', icon: 1,
+    text: 'Invalid argument to date encode.', buttons: ['OK'], focused: 'OK',
+  };
+  const contentsOfLast = `() => (${boxContentsOf})([...document.querySelectorAll('dialog.counter-box')].at(-1))`;
+  const first = await until(page, `() => { const state = (${boxesAndCount})(); return state.boxes > 0 && state; }`,
+                            null, 'a box');
+  assert.equal(first.boxes, 1);
+  assert.deepEqual(await page.evaluate(contentsOfLast), box);
+  // The tick failed before it counted.
+  assert.equal(first.count, '00:00:00');
+  // Ticks go on behind the box, and the next one's box stacks over it.
+  await until(page, `() => (${boxesAndCount})().boxes > 1`, null, 'a second box');
+  // The timers run in real time: the clock goes back to a date that can be
+  // encoded so that no more boxes come while these are closed.
+  await page.evaluate(String(() => {
+    pageClock.setLocal(2026, 5, 1, 10, 0, 0);
+    return true;
+  }));
+  const held = await page.evaluate(boxesAndCount.toString());
+  assert.equal(held.boxes, 2);
+  assert.deepEqual(await page.evaluate(contentsOfLast), box);
+  for (const left of [1, 0]) {
+    const { ok } = await page.evaluate(boxesAndCount.toString());
+    await page.click(...ok);
+    await until(page, `() => (${boxesAndCount})().boxes === ${left}`, null, `${left} boxes left`, 5000);
+    assert.equal((await page.evaluate(boxesAndCount.toString())).boxes, left);
+  }
+  assert.equal(await page.evaluate(String(() => document.activeElement?.dataset.name)), 'Button2');
 });
