@@ -4,7 +4,7 @@
 const LibraryCounterDom = {
   $CounterDom: {
     widgets: null,   // handle -> {kind, element, form, ...}
-    timers: null,    // handle -> interval id
+    timers: null,    // handle -> {interval, early, due}
     digitWidths: null,  // CSS font -> whether its ten digits share one width
     measure: null,   // a 2D context, used only to measure digits
     ended: false,
@@ -289,14 +289,33 @@ const LibraryCounterDom = {
 
   // Late ticks merge as the browser merges an interval's; a hidden page's
   // come as seldom as the browser lets them, and nothing makes up for it.
+  // Some engines (Firefox) fire a timer a little before its time, and round
+  // the clock it is read against: the k-th tick waits until the page's clock
+  // says k intervals have passed, so that a second's first tick never reads
+  // no second at all.
   counter_dom_start_timer: function(handle, interval) {
-    CounterDom.timers.set(handle, setInterval(() => _counter_tick(handle), interval));
+    const timer = {due: Date.now() + interval, early: 0};
+    const fire = () => {
+      const now = Date.now();
+      const wait = timer.due - now;
+      // A clock set back leaves the due time far ahead: that tick is not early.
+      if (wait > 0 && wait <= interval) {
+        timer.early = setTimeout(fire, wait);
+        return;
+      }
+      timer.early = 0;
+      timer.due = Math.min(Math.max(timer.due, now - interval), now) + interval;
+      _counter_tick(handle);
+    };
+    timer.interval = setInterval(() => { if (!timer.early) fire(); }, interval);
+    CounterDom.timers.set(handle, timer);
   },
 
   counter_dom_stop_timer: function(handle) {
-    const id = CounterDom.timers.get(handle);
-    if (id === undefined) return;
-    clearInterval(id);
+    const timer = CounterDom.timers.get(handle);
+    if (timer === undefined) return;
+    clearInterval(timer.interval);
+    clearTimeout(timer.early);
     CounterDom.timers.delete(handle);
   },
 

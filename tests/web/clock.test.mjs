@@ -22,6 +22,21 @@ test('the seconds run on across local midnight', async (t) => {
   assert.deepEqual(await readings(page), ['00:00:03', '00.00.03', '00.00.03']);
 });
 
+// An engine may fire a timer a little before the clock it is read against
+// says its interval has passed (Firefox does): here the clock is 1 ms behind
+// the timers. The tick waits for the clock, so a second's first tick reads
+// its second.
+test('a tick that comes before its time on the clock waits for it', async (t) => {
+  const time = local(2026, 5, 1, 10, 0, 0);
+  const page = await start(t, time);
+  await component(page, 'Button2').click();
+  await page.clock.setSystemTime(time - 1);
+  await page.clock.runFor(SECOND + 1);
+  assert.deepEqual(await readings(page), ['00:00:01', '00:00:01', '00:00:01']);
+  await page.clock.runFor(2 * SECOND);
+  assert.deepEqual(await readings(page), ['00:00:03', '00:00:03', '00:00:03']);
+});
+
 // The clock set back by [how far from the start, at the next tick]: the
 // difference is written as a time of day, without its sign or whole days.
 const SET_BACK = [
