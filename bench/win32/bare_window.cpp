@@ -3,6 +3,8 @@
 // dialog face colour, with the wide API and nothing else. Given "--tick",
 // it rewrites one label every 10 ms, as the stopwatch's finest resolution
 // asks of its timer.
+#include "window_class.h"
+
 #include <windows.h>
 
 #include <cwchar>
@@ -43,14 +45,7 @@ HWND AddLabel(HWND window, const wchar_t* text, int top, HFONT font)
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show)
 {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = WindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = L"BareWindow";
-    RegisterClassExW(&windowClass);
+    RegisterBaselineClass(instance, WindowProc, L"BareWindow");
     HWND window = CreateWindowExW(0, L"BareWindow", L"Form1", WS_OVERLAPPEDWINDOW, 250, 110, 267, 238, nullptr, nullptr,
                                   instance, nullptr);
     HFONT font = CreateFontW(-19, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,

@@ -6,6 +6,8 @@
 // rewrites the two readings that change at the finest resolution every
 // 10 ms, measuring each new text on a memory DC and moving a label only
 // when its size changes.
+#include "window_class.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -145,15 +147,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show)
 {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = WindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hIcon = LoadIconW(instance, L"MAINICON");
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = L"PlainWindow";
-    RegisterClassExW(&windowClass);
+    RegisterBaselineClass(instance, WindowProc, L"PlainWindow", LoadIconW(instance, L"MAINICON"));
 
     constexpr DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     RECT outer{0, 0, ClientSize.cx, ClientSize.cy};
