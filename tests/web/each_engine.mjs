@@ -189,9 +189,14 @@ function boxesAndCount() {
   };
 }
 
-// WebKit: the failed tick's exception leaves the timer's callback uncaught
-// (a WebAssembly.Exception on the window) instead of raising the box.
-const boxOfTickTodo = engine === 'webkit' && 'the failed tick raises no box in WebKit';
+// WebKitGTK 2.50's first WebAssembly tier (IPInt) does not stop an exception
+// thrown below a call_indirect at the caller's try: the handler is reached
+// through std::function, so the tick's exception passes the catch in
+// DispatchEvent and leaves the timer's callback as a WebAssembly.Exception.
+// Its other tiers catch it (JSC_useWasmIPInt=0 shows the box), and so does
+// the build with JavaScript-based exceptions (the window suite's).
+const boxOfTickTodo = engine === 'webkit' &&
+  'WebKit\'s IPInt tier lets a native exception thrown through call_indirect pass the catch: no box';
 
 test(`${engine}: a local date past the year 9999 raises a box at each tick`, { skip, todo: boxOfTickTodo }, async (t) => {
   const page = await openPage(t, { folder: await clockedSite(t, siteFolder()) });
