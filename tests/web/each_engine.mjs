@@ -177,6 +177,82 @@ test(`${engine}: after one visit the page starts from its service worker with th
   for (const caption of ['分', '秒', '1/10秒', '1/100秒']) assert.ok(captions.includes(caption), `the button ${caption}`);
 });
 
+// The site's page on the test's own clock (shifted_clock.mjs), once the form
+// is shown; options: those of openPage.
+async function clockedPage(t, options) {
+  const page = await openPage(t, { ...options, folder: await clockedSite(t, siteFolder()) });
+  await page.goto(`${page.url}${CLOCKED_PAGE}`);
+  await until(page, formShown.toString(), null, 'the form is shown');
+  return page;
+}
+
+// The three readings (tick count, clock, combined), read at once in the tick
+// that brings the count to count.
+function readingsAt(page, count) {
+  return until(page, `() => {
+    const shown = ['Label1', 'Label2', 'Label4'].map((name) =>
+      document.querySelector(\`.counter-form [data-name="\${name}"]\`).textContent);
+    return shown[0] === ${JSON.stringify(count)} && shown;
+  }`, null, `the tick count ${count}`, 5000);
+}
+
+// Each a function of the page, so that the clock moves in the page at once.
+const setLocal = (...fields) => `() => { pageClock.setLocal(${fields}); return true; }`;
+const moveBy = (ms) => `() => { pageClock.moveBy(${ms}); return true; }`;
+
+const SECOND = 1000;
+const DAY = 24 * 60 * 60 * SECOND;
+
+test(`${engine}: the seconds run on across local midnight`, { skip }, async (t) => {
+  const page = await clockedPage(t, { locale: 'fi-FI' });
+  await page.evaluate(setLocal(2026, 11, 31, 23, 59, 58));
+  await page.evaluate(pressButton.toString(), '秒');
+  assert.deepEqual(await readingsAt(page, '00:00:03'), ['00:00:03', '00.00.03', '00.00.03']);
+});
+
+// The clock set back by [how far from the start, at the third tick]: the
+// difference is written as a time of day, without its sign or whole days.
+// The real timers run on, so the clock goes back between the second tick
+// and the third by so much that the third reads half a second more than
+// the difference: a tick's lateness does not cross a whole second.
+const SET_BACK = [
+  [-59 * SECOND, '00:00:59'],
+  [-(DAY + 90 * 60 * SECOND), '01:30:00'],
+  [-DAY, '00:00:00'],
+];
+
+for (const [since, clock] of SET_BACK) {
+  test(`${engine}: a clock set back to ${since / SECOND} s from the start reads ${clock}`, { skip }, async (t) => {
+    const page = await clockedPage(t);
+    await page.evaluate(setLocal(2026, 5, 1, 10, 0, 0));
+    await page.evaluate(pressButton.toString(), '秒');
+    assert.deepEqual(await readingsAt(page, '00:00:02'), ['00:00:02', '00:00:02', '00:00:02']);
+    await page.evaluate(moveBy(since - 3 * SECOND - SECOND / 2));
+    assert.deepEqual(await readingsAt(page, '00:00:03'), ['00:00:03', clock, clock]);
+    // And the program goes on from there.
+    await readingsAt(page, '00:00:04');
+    assert.equal(await page.evaluate(String(() => document.querySelectorAll('dialog').length)), 0);
+  });
+}
+
+// The regional format changed while the page runs, by each engine's protocol.
+const localeChangeSkip = skip || host.localeChangeMissing || false;
+
+test(`${engine}: a new regional format shows from the tick after languagechange`, { skip: localeChangeSkip }, async (t) => {
+  const page = await clockedPage(t);
+  const announce = String(() => dispatchEvent(new Event('languagechange')) || true);
+  await page.evaluate(pressButton.toString(), '秒');
+  assert.equal((await readingsAt(page, '00:00:01'))[1], '00:00:01');
+  await page.setLocale('fi-FI');
+  // Held from the last reading until the browser announces the change.
+  assert.equal((await readingsAt(page, '00:00:02'))[1], '00:00:02');
+  await page.evaluate(announce);
+  assert.equal((await readingsAt(page, '00:00:03'))[1], '00.00.03');
+  await page.setLocale(null);
+  await page.evaluate(announce);
+  assert.equal((await readingsAt(page, '00:00:04'))[1], '00:00:04');
+});
+
 // The boxes open and the tick count, read at once; the centre of the last
 // box's OK.
 function boxesAndCount() {
@@ -189,14 +265,17 @@ function boxesAndCount() {
   };
 }
 
-// WebKit: the failed tick's exception leaves the timer's callback uncaught
-// (a WebAssembly.Exception on the window) instead of raising the box.
-const boxOfTickTodo = engine === 'webkit' && 'the failed tick raises no box in WebKit';
+// WebKitGTK 2.50's first WebAssembly tier (IPInt) does not stop an exception
+// thrown below a call_indirect at the caller's try: the handler is reached
+// through std::function, so the tick's exception passes the catch in
+// DispatchEvent and leaves the timer's callback as a WebAssembly.Exception.
+// Its other tiers catch it (JSC_useWasmIPInt=0 shows the box), and so does
+// the build with JavaScript-based exceptions (the window suite's).
+const boxOfTickTodo = engine === 'webkit' &&
+  'WebKit\'s IPInt tier lets a native exception thrown through call_indirect pass the catch: no box';
 
 test(`${engine}: a local date past the year 9999 raises a box at each tick`, { skip, todo: boxOfTickTodo }, async (t) => {
-  const page = await openPage(t, { folder: await clockedSite(t, siteFolder()) });
-  await page.goto(`${page.url}${CLOCKED_PAGE}`);
-  await until(page, formShown.toString(), null, 'the form is shown');
+  const page = await clockedPage(t);
   const seconds = await page.evaluate(String(() => {
     const button = document.querySelector('.counter-form [data-name="Button2"]').getBoundingClientRect();
     return [Math.round(button.left + button.width / 2), Math.round(button.top + button.height / 2)];
@@ -204,10 +283,7 @@ test(`${engine}: a local date past the year 9999 raises a box at each tick`, { s
   // Half a second before the year 9999 ends, so that the press, a trusted
   // click that focuses the button, comes before the end and the first tick
   // of the seconds, a second after it, past it.
-  await page.evaluate(String(() => {
-    pageClock.setLocal(9999, 11, 31, 23, 59, 59, 500);
-    return true;
-  }));
+  await page.evaluate(setLocal(9999, 11, 31, 23, 59, 59, 500));
   await page.click(...seconds);
   const box = {
     role: 'alertdialog', modal: true, caption: 'counter', icon: 1,
@@ -224,10 +300,7 @@ test(`${engine}: a local date past the year 9999 raises a box at each tick`, { s
   await until(page, `() => (${boxesAndCount})().boxes > 1`, null, 'a second box');
   // The timers run in real time: the clock goes back to a date that can be
   // encoded so that no more boxes come while these are closed.
-  await page.evaluate(String(() => {
-    pageClock.setLocal(2026, 5, 1, 10, 0, 0);
-    return true;
-  }));
+  await page.evaluate(setLocal(2026, 5, 1, 10, 0, 0));
   const held = await page.evaluate(boxesAndCount.toString());
   assert.equal(held.boxes, 2);
   assert.deepEqual(await page.evaluate(contentsOfLast), box);

@@ -10,8 +10,9 @@ import { join } from 'node:path';
 export const CLOCKED_PAGE = 'clocked.html';
 
 // A page function, run first in the test page: Date, read as the real one
-// plus an offset, and pageClock.setLocal(fields of new Date(...)), which
-// moves it so that the local time now is that one.
+// plus an offset; pageClock.setLocal(fields of new Date(...)) moves it so
+// that the local time now is that one, pageClock.moveBy(ms) by so much from
+// where it is, which keeps its phase against the real timers.
 function shiftDate() {
   const RealDate = Date;
   let offset = 0;
@@ -26,6 +27,7 @@ function shiftDate() {
   window.Date = ShiftedDate;
   window.pageClock = {
     setLocal: (...fields) => { offset = new RealDate(...fields).getTime() - RealDate.now(); },
+    moveBy: (ms) => { offset += ms; },
   };
 }
 

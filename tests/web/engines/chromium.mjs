@@ -8,6 +8,7 @@ export const missing = () => null;
 export async function open({ width, height, locale }) {
   const browser = await launchChromium();
   const page = await browser.newPage({ viewport: { width, height }, deviceScaleFactor: 1, ...(locale && { locale }) });
+  let devtools;
   return {
     goto: (url) => page.goto(url),
     evaluate: (source, arg) => page.evaluate(`(${source})(${JSON.stringify(arg ?? null)})`),
@@ -16,6 +17,12 @@ export async function open({ width, height, locale }) {
     shot: async (x, y, w, h) => {
       const png = await page.screenshot({ clip: { x, y, width: w, height: h }, animations: 'disabled', caret: 'hide' });
       return { png: png.toString('base64'), left: x, top: y };
+    },
+    // The regional format from now on, over CDP; null goes back to the
+    // browser's own.
+    setLocale: async (to) => {
+      devtools ??= await page.context().newCDPSession(page);
+      await devtools.send('Emulation.setLocaleOverride', to ? { locale: to } : {});
     },
     close: () => browser.close(),
   };

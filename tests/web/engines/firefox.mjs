@@ -27,6 +27,10 @@ export async function open({ width, height, locale }) {
         png: await page.screenshot({ clip: { x, y, width: w, height: h }, encoding: 'base64' }),
         left: x, top: y,
       }),
+      // The regional format from now on, by the BiDi command that puppeteer
+      // does not wrap; null goes back to the browser's own.
+      setLocale: (to) => browser.connection.send('emulation.setLocaleOverride',
+                                                 { locale: to, contexts: [page.mainFrame()._id] }),
       close: () => browser.close(),
     };
   } catch (error) {

@@ -5,6 +5,10 @@ import { processLocale } from './locale.mjs';
 
 export const missing = webkitMissing;
 
+// Classic WebDriver has no command for the regional format, which
+// WebKitGTK reads from the process locale when it starts.
+export const localeChangeMissing = 'WebKit: classic WebDriver cannot change the regional format of a running page';
+
 // options: the window's width and height; locale, the regional format,
 // which WebKit takes from the process locale.
 export async function open({ width, height, locale }) {
