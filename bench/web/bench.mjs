@@ -4,7 +4,8 @@
 // by the site's own server and measured in each browser engine in turn
 // (ENGINES: chromium, firefox, webkit; default all three), the pages taking
 // turns in the same browser: what a visitor downloads (once), navigation to
-// the first contentful paint and to the page's mark of its whole form shown,
+// the first contentful paint and to the page's mark of its whole form shown
+// (and the program's path to its first frame, by its marks),
 // the CPU at 1/100秒 of the page's own process and of the whole browser
 // (the program against the bare page), and the share of the ideal ticks
 // counted in a visible and a hidden page. Prints Markdown.
@@ -144,13 +145,17 @@ async function firstPaint(engine, name) {
             if (shown()) done(shown().startTime);
             else setTimeout(() => after(done), 50);
           };
-          const fallback = setTimeout(() => after((at) => found({ at, source: 'mark', shown: at })), 5000);
+          const report = (at, source, shownAt) => {
+            const started = performance.getEntriesByName('counter-started', 'mark')[0];
+            found({ at, source, shown: shownAt, started: started ? started.startTime : null });
+          };
+          const fallback = setTimeout(() => after((at) => report(at, 'mark', at)), 5000);
           new PerformanceObserver((list, observer) => {
             const entry = list.getEntriesByName('first-contentful-paint')[0];
             if (entry) {
               observer.disconnect();
               clearTimeout(fallback);
-              after((at) => found({ at: entry.startTime, source: 'paint', shown: at }));
+              after((at) => report(entry.startTime, 'paint', at));
             }
           }).observe({ type: 'paint', buffered: true });
         }),
@@ -221,12 +226,14 @@ const middleHalf = (values) => quartiles(values).map((value) => value.toFixed(1)
 async function measure(engine, out) {
   const paints = Object.fromEntries(STARTS.map((name) => [name, []]));
   const shown = Object.fromEntries(STARTS.map((name) => [name, []]));
+  const started = Object.fromEntries(STARTS.map((name) => [name, []]));
   const sources = new Set();
   for (let round = 0; round < START_ROUNDS; round++) {
     for (const name of turns(round, STARTS)) {
-      const { at, source, shown: shownAt } = await firstPaint(engine, name);
+      const { at, source, shown: shownAt, started: startedAt } = await firstPaint(engine, name);
       paints[name].push(at);
       shown[name].push(shownAt);
+      if (startedAt !== null) started[name].push(startedAt);
       sources.add(source);
     }
   }
@@ -242,6 +249,19 @@ async function measure(engine, out) {
     out.push(`| ${name} | ${paint.toFixed(1)} | ${middleHalf(paints[name])} | ` +
       `${ratio(paint, median(paints.form))} | ${ratio(paint, median(paints.bare))} | ` +
       `${median(shown[name]).toFixed(1)} | ${middleHalf(shown[name])} |`);
+  }
+  // The program's path to its first frame, by its own marks, where a
+  // build sets them: the files downloaded and compiled and the runtime up,
+  // then its own start, then the frame.
+  const marked = STARTS.filter((name) => started[name].length === START_ROUNDS);
+  if (marked.length) {
+    out.push('', '**The path to the first frame** (medians, ms)', '',
+      '| page | navigation → counter-started | → counter-form-shown | → first contentful paint |', '|---|---:|---:|---:|');
+    for (const name of marked) {
+      const step = (to, from) => median(to.map((at, i) => at - (from ? from[i] : 0))).toFixed(1);
+      out.push(`| ${name} | ${step(started[name])} | ${step(shown[name], started[name])} | ` +
+        `${step(paints[name], shown[name])} |`);
+    }
   }
   if (SECONDS > 0) await cpuRows(engine, out);
   if (FIDELITY_SECONDS > 0) await fidelityRows(engine, out);
