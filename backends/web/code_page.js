@@ -3,12 +3,15 @@
 // both directions agree with it and no table ships with the module. Its
 // style: CMakeLists.txt.
 const LibraryCounterCodePage = {
-  // Every two-byte sequence decoded once, in one call, each followed by a
-  // line feed: an unmapped sequence with an ASCII trail byte comes out as
-  // U+FFFD and that byte, and one sequence gives two code points, so the
-  // line feeds keep the sequences apart, and the text between the nth and
-  // the next is what the nth sequence decodes to. Only the few characters
-  // a program uses are ever looked up, each once.
+  // Each lead byte's two-byte sequences decoded in one call when a search
+  // first reaches them, each followed by a line feed: an unmapped sequence
+  // with an ASCII trail byte comes out as U+FFFD and that byte, and one
+  // sequence gives two code points, so the line feeds keep the sequences
+  // apart, and the text between the nth and the next is what the nth
+  // sequence decodes to. A search goes through the leads in order and
+  // stops at the first that holds the character, so that the few
+  // characters a program's form uses decode a third of the table, not all
+  // of it, before its first frame; each is looked up once.
   // Leads below 0xA1 are Hong Kong's additions, which code page 950 lacks.
   $counterBig5: null,
   $counterBig5Pair__deps: ['$counterBig5'],
@@ -17,27 +20,39 @@ const LibraryCounterCodePage = {
       const trails = [];
       for (let t = 0x40; t <= 0x7e; ++t) trails.push(t);
       for (let t = 0xa1; t <= 0xfe; ++t) trails.push(t);
-      const bytes = new Uint8Array((0xfe - 0xa1 + 1) * trails.length * 3);
-      let n = 0;
-      for (let lead = 0xa1; lead <= 0xfe; ++lead) {
+      counterBig5 = {trails, decoder: new TextDecoder('big5'), rows: [], pairs: new Map()};
+    }
+    const {trails, decoder, rows, pairs} = counterBig5;
+    const known = pairs.get(code);
+    if (known !== undefined) return known;
+    const leads = 0xfe - 0xa1 + 1;
+    const row = (index) => {
+      if (!rows[index]) {
+        const bytes = new Uint8Array(trails.length * 3);
+        let n = 0;
         for (const trail of trails) {
-          bytes[n++] = lead;
+          bytes[n++] = 0xa1 + index;
           bytes[n++] = trail;
           bytes[n++] = 0x0a;
         }
+        rows[index] = decoder.decode(bytes).split('\n');
       }
-      counterBig5 = {trails, decoded: new TextDecoder('big5').decode(bytes).split('\n'), pairs: new Map()};
-    }
-    const {trails, decoded, pairs} = counterBig5;
-    const known = pairs.get(code);
-    if (known !== undefined) return known;
+      return rows[index];
+    };
     // Of a character mapped twice the first sequence is taken, but for the
     // six that the Encoding Standard's encoder takes from the last.
     const fromLast = [0x2550, 0x255e, 0x2561, 0x256a, 0x5341, 0x5345].includes(code);
     const text = String.fromCodePoint(code);
-    const sequence = code === 0xfffd ? -1 : fromLast ? decoded.lastIndexOf(text) : decoded.indexOf(text);
-    const pair = sequence < 0 ? 0 :
-      ((0xa1 + Math.floor(sequence / trails.length)) << 8) | trails[sequence % trails.length];
+    let pair = 0;
+    for (let i = 0; i < leads && code !== 0xfffd; ++i) {
+      const index = fromLast ? leads - 1 - i : i;
+      const sequences = row(index);
+      const at = fromLast ? sequences.lastIndexOf(text) : sequences.indexOf(text);
+      if (at >= 0) {
+        pair = ((0xa1 + index) << 8) | trails[at];
+        break;
+      }
+    }
     pairs.set(code, pair);
     return pair;
   },

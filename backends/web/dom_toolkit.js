@@ -122,6 +122,10 @@ const LibraryCounterDom = {
   },
 
   counter_dom_start: function() {
+    // For the page's performance timeline: the module runs, its files
+    // downloaded and compiled; what follows up to counter-form-shown is the
+    // program's own start.
+    if (typeof performance.mark === 'function') performance.mark('counter-started');
     CounterDom.widgets = new Map();
     CounterDom.timers = new Map();
     if (!document.getElementById('counter-style')) {

@@ -13,23 +13,56 @@ const LibraryCounterPlatform = {
     values.forEach((value, i) => HEAP32[(fields >> 2) + i] = value);
   },
 
+  // The first use of Intl sets up ICU, a tenth of a second on a slow
+  // device: in a page it waits until the form has been painted. Nothing
+  // shows the separator before a press (only a clock reading holds one,
+  // and the first comes with a press), so the framework's stand-in ':'
+  // is never seen: the reading comes in the task after the first frame,
+  // or at once when a click comes first, in its capturing phase, before
+  // the button's own handler.
+  $counterRegional: {
+    deferred: false,
+    separator: () => {
+      try {
+        const parts = new Intl.DateTimeFormat(undefined, {hour: 'numeric', minute: 'numeric', hourCycle: 'h23'})
+                          .formatToParts(new Date(2000, 0, 1, 13, 45));
+        const hour = parts.findIndex((part) => part.type === 'hour');
+        if (hour < 0) return null;
+        let next = hour + 1;
+        let between = '';
+        const is = (type) => next < parts.length && parts[next].type === type;
+        if (is('literal')) between = parts[next++].value;
+        return is('minute') ? between : null;
+      } catch (e) {
+        return null;
+      }
+    },
+    defer: () => {
+      counterRegional.deferred = true;
+      let pending = true;
+      const read = () => {
+        if (!pending) return;
+        pending = false;
+        removeEventListener('click', read, true);
+        // Read again as when the browser announces a new regional format.
+        _counter_settings_changed();
+      };
+      addEventListener('click', read, true);
+      requestAnimationFrame(() => setTimeout(read, 0));
+    },
+  },
+
   // What stands between the hour and the minute of a 24-hour time in the
   // browser's regional format: empty where nothing does, null where the
-  // hour is not followed by the minute or Intl is missing.
+  // hour is not followed by the minute or Intl is missing, and null at a
+  // page's start-up, read again later (above).
   counter_regional_time_separator: function() {
-    try {
-      const parts = new Intl.DateTimeFormat(undefined, {hour: 'numeric', minute: 'numeric', hourCycle: 'h23'})
-                        .formatToParts(new Date(2000, 0, 1, 13, 45));
-      const hour = parts.findIndex((part) => part.type === 'hour');
-      if (hour < 0) return 0;
-      let next = hour + 1;
-      let between = '';
-      const is = (type) => next < parts.length && parts[next].type === type;
-      if (is('literal')) between = parts[next++].value;
-      return is('minute') ? counterNewText(between) : 0;
-    } catch (e) {
+    if (!counterRegional.deferred && typeof requestAnimationFrame === 'function') {
+      counterRegional.defer();
       return 0;
     }
+    const between = counterRegional.separator();
+    return between === null ? 0 : counterNewText(between);
   },
 
   // The file's name as it was loaded, whether from an address or, under
@@ -51,4 +84,5 @@ const LibraryCounterPlatform = {
 
 autoAddDeps(LibraryCounterPlatform, '$counterNewText');
 autoAddDeps(LibraryCounterPlatform, '$counterScriptAddress');
+autoAddDeps(LibraryCounterPlatform, '$counterRegional');
 mergeInto(LibraryManager.library, LibraryCounterPlatform);

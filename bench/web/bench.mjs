@@ -1,17 +1,22 @@
 #!/usr/bin/env node
-// The browser build beside a bare page that does the least the program does
-// (bare.html), both served by the site's own server and measured in each
-// browser engine in turn (ENGINES: chromium, firefox, webkit; default all
-// three), the two pages taking turns in the same browser: what a visitor
-// downloads (once), navigation to the first contentful paint, the CPU at
-// 1/100秒 of the page's own process and of the whole browser, and the share
-// of the ideal ticks counted in a visible and a hidden page. Prints Markdown.
+// The browser build beside the same form written by hand (form.html) and a
+// bare page that does the least the program does (bare.html), all served
+// by the site's own server and measured in each browser engine in turn
+// (ENGINES: chromium, firefox, webkit; default all three), the pages taking
+// turns in the same browser: what a visitor downloads (once), navigation to
+// the first contentful paint and to the page's mark of its whole form shown
+// (and the program's path to its first frame, by its marks),
+// the CPU at 1/100秒 of the page's own process and of the whole browser
+// (the program against the bare page), and the share of the ideal ticks
+// counted in a visible and a hidden page. Prints Markdown.
 //
 //   COUNTER_NODE_MODULES=FOLDER node bench/web/bench.mjs SITE_FOLDER
 //   (FOLDER: where npm installed tools/web's packages; scripts/bench-web
 //   does both, and gives WebKit an X display when there is none)
-//   START_ROUNDS (default 15), SECONDS of CPU (default 30, in 3 rounds each),
-//   FIDELITY_SECONDS (default 60)
+//   START_ROUNDS (default 15), SECONDS of CPU (default 30, in 3 rounds each,
+//   0 for none), FIDELITY_SECONDS (default 60, 0 for none);
+//   SITES="NAME=FOLDER ...": other builds of the site, whose start-ups take
+//   their turns beside the others' (each change to the start-up alone).
 import { readFile } from 'node:fs/promises';
 import { cpus } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -38,6 +43,12 @@ for (const key of ENGINES) {
 const folder = siteFolder(process.argv[2]);
 const counterServer = await serve(folder);
 const bareServer = await serve(dirname(fileURLToPath(import.meta.url)));
+const otherSites = [];
+for (const item of (process.env.SITES ?? '').split(/\s+/).filter(Boolean)) {
+  const at = item.indexOf('=');
+  if (at <= 0) throw new Error(`SITES: "${item}" is not NAME=FOLDER`);
+  otherSites.push({ name: item.slice(0, at), server: await serve(siteFolder(item.slice(at + 1))) });
+}
 
 async function waitFor(page, fn, arg, what) {
   for (let tries = 0; tries < 200; ++tries) {
@@ -74,16 +85,26 @@ const PAGES = {
       return { ticks: tickCount(text), at };
     },
   },
+  form: {
+    url: `${bareServer.url}form.html`,
+  },
   bare: {
     url: `${bareServer.url}bare.html`,
     start: (page) => waitFor(page, () => window.bare?.ticks > 0, null, 'the bare page\'s ticks'),
     sample: (page) => page.evaluate(() => ({ ticks: window.bare.ticks, at: performance.now() })),
   },
 };
-const NAMES = Object.keys(PAGES);
-// Round by round the other page goes first, so that neither always runs
-// on a browser the other has just warmed.
-const turns = (round) => (round % 2 ? [...NAMES].reverse() : NAMES);
+// The two whose CPU and ticks are compared.
+const NAMES = ['counter', 'bare'];
+// Whose start-ups are compared: these and the other sites.
+const STARTS = ['counter', ...otherSites.map((site) => site.name), 'form', 'bare'];
+for (const site of otherSites) {
+  if (PAGES[site.name]) throw new Error(`SITES: "${site.name}" names a page of its own`);
+  PAGES[site.name] = { url: site.server.url };
+}
+// Round by round each page goes first in turn, so that none always runs on
+// a browser another has just warmed.
+const turns = (round, names = NAMES) => names.map((_, i) => names[(i + round) % names.length]);
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -109,7 +130,9 @@ async function sizes() {
 
 // Navigation to the first contentful paint, where the engine gives paint
 // entries; where it gives none within a while, the page's own mark for its
-// form (its readings, for the bare page) being up, said as the source.
+// form being up (its readings, for the bare page), said as the source. And
+// navigation to that mark, which the program sets as its whole form is
+// shown, in the task before the frame that paints it.
 async function firstPaint(engine, name) {
   const page = await engine.freshPage();
   try {
@@ -117,18 +140,22 @@ async function firstPaint(engine, name) {
     return await page.evaluate(
       () =>
         new Promise((found) => {
-          const mark = () => {
-            const entry = performance.getEntriesByName('counter-form-shown', 'mark')[0];
-            if (entry) found({ at: entry.startTime, source: 'mark' });
-            else setTimeout(mark, 100);
+          const shown = () => performance.getEntriesByName('counter-form-shown', 'mark')[0];
+          const after = (done) => {
+            if (shown()) done(shown().startTime);
+            else setTimeout(() => after(done), 50);
           };
-          const fallback = setTimeout(mark, 5000);
+          const report = (at, source, shownAt) => {
+            const started = performance.getEntriesByName('counter-started', 'mark')[0];
+            found({ at, source, shown: shownAt, started: started ? started.startTime : null });
+          };
+          const fallback = setTimeout(() => after((at) => report(at, 'mark', at)), 5000);
           new PerformanceObserver((list, observer) => {
             const entry = list.getEntriesByName('first-contentful-paint')[0];
             if (entry) {
               observer.disconnect();
               clearTimeout(fallback);
-              found({ at: entry.startTime, source: 'paint' });
+              after((at) => report(entry.startTime, 'paint', at));
             }
           }).observe({ type: 'paint', buffered: true });
         }),
@@ -194,27 +221,53 @@ async function fidelity(engine, hidden) {
   }
 }
 
+const middleHalf = (values) => quartiles(values).map((value) => value.toFixed(1)).join('–');
+
 async function measure(engine, out) {
-  const paints = { counter: [], bare: [] };
+  const paints = Object.fromEntries(STARTS.map((name) => [name, []]));
+  const shown = Object.fromEntries(STARTS.map((name) => [name, []]));
+  const started = Object.fromEntries(STARTS.map((name) => [name, []]));
   const sources = new Set();
   for (let round = 0; round < START_ROUNDS; round++) {
-    for (const name of turns(round)) {
-      const { at, source } = await firstPaint(engine, name);
+    for (const name of turns(round, STARTS)) {
+      const { at, source, shown: shownAt, started: startedAt } = await firstPaint(engine, name);
       paints[name].push(at);
+      shown[name].push(shownAt);
+      if (startedAt !== null) started[name].push(startedAt);
       sources.add(source);
     }
   }
   const paintSource = sources.has('mark')
     ? (sources.size > 1 ? 'paint entries, some rounds the form-shown mark' : 'no paint entries: the form-shown mark')
     : "the engine's paint entries";
-  out.push('', `**Navigation to first contentful paint** (${START_ROUNDS} rounds, ms; ${paintSource})`, '',
-    '| page | median | middle half |', '|---|---:|---:|');
-  for (const name of NAMES) {
-    const [low, high] = quartiles(paints[name]);
-    out.push(`| ${name} | ${median(paints[name]).toFixed(1)} | ${low.toFixed(1)}–${high.toFixed(1)} |`);
+  out.push('', `**Navigation to first contentful paint, and to the form-shown mark** (${START_ROUNDS} rounds, ` +
+    `ms, median and middle half; ${paintSource})`, '',
+    '| page | first contentful paint | middle half | over the form | over bare | form shown | middle half |',
+    '|---|---:|---:|---:|---:|---:|---:|');
+  for (const name of STARTS) {
+    const paint = median(paints[name]);
+    out.push(`| ${name} | ${paint.toFixed(1)} | ${middleHalf(paints[name])} | ` +
+      `${ratio(paint, median(paints.form))} | ${ratio(paint, median(paints.bare))} | ` +
+      `${median(shown[name]).toFixed(1)} | ${middleHalf(shown[name])} |`);
   }
-  out.push(`| ratio | ${ratio(median(paints.counter), median(paints.bare))} | |`);
+  // The program's path to its first frame, by its own marks, where a
+  // build sets them: the files downloaded and compiled and the runtime up,
+  // then its own start, then the frame.
+  const marked = STARTS.filter((name) => started[name].length === START_ROUNDS);
+  if (marked.length) {
+    out.push('', '**The path to the first frame** (medians, ms)', '',
+      '| page | navigation → counter-started | → counter-form-shown | → first contentful paint |', '|---|---:|---:|---:|');
+    for (const name of marked) {
+      const step = (to, from) => median(to.map((at, i) => at - (from ? from[i] : 0))).toFixed(1);
+      out.push(`| ${name} | ${step(started[name])} | ${step(shown[name], started[name])} | ` +
+        `${step(paints[name], shown[name])} |`);
+    }
+  }
+  if (SECONDS > 0) await cpuRows(engine, out);
+  if (FIDELITY_SECONDS > 0) await fidelityRows(engine, out);
+}
 
+async function cpuRows(engine, out) {
   const cpu = { counter: { renderer: 0, all: 0, wall: 0 }, bare: { renderer: 0, all: 0, wall: 0 } };
   for (let round = 0; round < CPU_ROUNDS; round++) {
     for (const name of turns(round)) {
@@ -231,6 +284,9 @@ async function measure(engine, out) {
   out.push(`| ratio | ${ratio(cpu.counter.renderer / cpu.counter.wall, cpu.bare.renderer / cpu.bare.wall)} | ` +
     `${ratio(cpu.counter.all / cpu.counter.wall, cpu.bare.all / cpu.bare.wall)} |`);
 
+}
+
+async function fidelityRows(engine, out) {
   out.push('', `**Tick fidelity at 1/100秒** (${FIDELITY_SECONDS} s, both pages side by side; ticks counted / ideal)`, '',
     '| page | visible | hidden (minimized) |', '|---|---:|---:|');
   const visible = await fidelity(engine, false);
@@ -269,4 +325,5 @@ try {
 } finally {
   await counterServer.close();
   await bareServer.close();
+  for (const site of otherSites) await site.server.close();
 }

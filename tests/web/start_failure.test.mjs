@@ -1,5 +1,6 @@
-// A start-up that fails shows its box and never the form; after OK the
-// page says the program has ended, with exit status 1 in the console.
+// A start-up that fails shows its box and never the form, not in any
+// frame; after OK the page says the program has ended, with exit status 1
+// in the console.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
@@ -26,6 +27,23 @@ for (const [failure, folder, time, text] of FAILURES) {
     const { page } = site;
     const said = [];
     page.on('console', (message) => said.push(message.text()));
+    // Each frame's look at the page, on the browser's own frames even where
+    // the test's clock stands in for the page's.
+    await page.addInitScript((form) => {
+      const frame = requestAnimationFrame.bind(window);
+      window.formFrames = { frames: 0, showingForm: 0 };
+      const look = () => {
+        window.formFrames.frames++;
+        const showing = [...document.querySelectorAll(form)].some((element) => {
+          const box = element.getBoundingClientRect();
+          return box.width > 0 && box.height > 0 &&
+            element.checkVisibility({ visibilityProperty: true, opacityProperty: true });
+        });
+        if (showing) window.formFrames.showingForm++;
+        frame(look);
+      };
+      frame(look);
+    }, FORM);
     if (time !== null) await page.clock.install({ time });
     await page.goto(site.url);
     const box = page.locator('dialog.counter-box');
@@ -43,5 +61,8 @@ for (const [failure, folder, time, text] of FAILURES) {
     await page.locator('#ended').waitFor({ state: 'visible' });
     assert.equal(await box.count(), 0);
     assert.equal(await formShown(), false);
+    const { frames, showingForm } = await page.evaluate(() => window.formFrames);
+    assert.ok(frames > 0, 'frames were looked at');
+    assert.equal(showingForm, 0, `a form showed in ${showingForm} of ${frames} frames`);
   });
 }
