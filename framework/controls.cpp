@@ -72,34 +72,24 @@ TControl::~TControl()
 
 void TControl::CreateHandle(fw::Handle parent)
 {
-    handle_ = fw::CurrentToolkit().CreateWidget(kind_, parent, *this);
-    if (!handle_)
-        throw EOutOfResources("Error creating window");
-    if (!Loading())
-        PushAll();
-}
-
-void TControl::Loaded()
-{
-    TComponent::Loaded();
-    if (handle_)
-        PushAll();
-}
-
-// The font before the text, so that the text is laid out once, and the
-// bounds last, fitted to it.
-void TControl::PushAll()
-{
-    fw::Toolkit& toolkit = fw::CurrentToolkit();
-    toolkit.SetName(handle_, Name());
-    toolkit.SetFont(handle_, font_);
+    fw::WidgetState state{Name(), WidgetBounds(), caption_, font_, std::nullopt, std::nullopt};
     if (hasFace_)
-        toolkit.SetColor(handle_, color_);
-    PushOwnState(toolkit);
-    captionExtent_ = toolkit.SetText(handle_, caption_);
+        state.color = color_;
+    DescribeOwnState(state);
+    fw::MadeWidget made = fw::CurrentToolkit().CreateWidget(kind_, parent, state, *this);
+    if (!made.handle)
+        throw EOutOfResources("Error creating window");
+    handle_ = made.handle;
+    captionExtent_ = made.textExtent;
     bounds_ = FittedBounds();
-    toolkit.SetBounds(handle_, WidgetBounds());
     TellParent();
+}
+
+void TControl::CreateChildHandles()
+{
+    for (TControl* child : children_)
+        if (!child->handle_)
+            child->CreateHandle(handle_);
 }
 
 void TControl::TellParent()
@@ -138,8 +128,6 @@ void TControl::SetParent(TControl* parent)
     TellParent();
     ApplyParentFont();
     ApplyParentColor();
-    if (!handle_)
-        CreateHandle(parent_->handle_);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)
@@ -262,9 +250,9 @@ void TLabel::SetAutoSize(bool autoSize)
     Fit();
 }
 
-void TLabel::PushOwnState(fw::Toolkit& toolkit)
+void TLabel::DescribeOwnState(fw::WidgetState& state) const
 {
-    toolkit.SetAutoSize(Handle(), autoSize_);
+    state.autoSize = autoSize_;
 }
 
 // A reading moved on by a tick mostly changes in its digits only: in a

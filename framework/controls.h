@@ -7,10 +7,11 @@
 #include <optional>
 #include <vector>
 
-// A component with a place on a form. Every control owns a toolkit widget,
-// made when it is given a parent; its state lives here, the widget mirrors
-// it. While the description is read nothing is sent: the widget is told
-// its whole state once, when loading completes.
+// A component with a place on a form. Every control owns a toolkit widget;
+// its state lives here, the widget mirrors it. While the description is
+// read nothing is sent: the form's widget, then each of its components',
+// is made with its whole state once loading completes, so that no native
+// control is placed or laid out twice before its first frame.
 class TControl : public TComponent, protected fw::WidgetEvents {
 public:
     ~TControl() override;
@@ -40,13 +41,16 @@ public:
     // Its place in its form's tab order; nullopt for a control that takes
     // no focus, -1 for one never given a place.
     virtual std::optional<int> TabStop() const { return std::nullopt; }
-    void Loaded() override;
     bool ReadProperty(const std::string& name, const fw::PropertyValue& value, fw::DescriptionReader& reader) override;
 
 protected:
     // `hasFace`: the control fills its rectangle with its colour.
     TControl(TComponent* Owner, fw::WidgetKind kind, bool hasFace = true);
+    // Makes the widget with the state as it stands; throws EOutOfResources
+    // when the system can make no more windows.
     void CreateHandle(fw::Handle parent);
+    // Each child's, in the children's order, once this one's exists.
+    void CreateChildHandles();
     // True once the widget exists and loading is over: changes go to it.
     bool Live() const { return handle_ && !Loading(); }
     // The caption's extent as the widget last laid it out.
@@ -59,8 +63,8 @@ protected:
     void Fit();
     // What the widget is told of the bounds; by default the bounds.
     virtual TRect WidgetBounds() const { return bounds_; }
-    // State of its own kind, told before the text is laid out.
-    virtual void PushOwnState(fw::Toolkit&) {}
+    // State of its own kind, which the widget is made with.
+    virtual void DescribeOwnState(fw::WidgetState&) const {}
     const std::vector<TControl*>& Controls() const { return children_; }
     // A child's bounds changed, or a child came or went.
     virtual void ChildrenMoved() {}
@@ -71,7 +75,6 @@ protected:
 private:
     void ApplyParentFont();
     void ApplyParentColor();
-    void PushAll();
     void TellParent();
 
     fw::WidgetKind kind_;
@@ -100,7 +103,7 @@ protected:
     // Auto-size: the caption's extent; left and top stay.
     TRect FittedBounds() const override;
     bool CaptionKeepsExtent(const AnsiString& next) const override;
-    void PushOwnState(fw::Toolkit& toolkit) override;
+    void DescribeOwnState(fw::WidgetState& state) const override;
 
 private:
     bool autoSize_ = true;

@@ -9,12 +9,10 @@
 
 #include <algorithm>
 
-// The window is made at once and told its state when the description has
-// been read.
+// The window is made, with its state, when the description has been read.
 TForm::TForm(TComponent* Owner) : TControl(Owner, fw::WidgetKind::Form)
 {
     BeginLoading();
-    CreateHandle(0);
 }
 
 TForm::~TForm()
@@ -25,13 +23,18 @@ TForm::~TForm()
     DestroyComponents();
 }
 
+// The window first, then its components in their order, all while the
+// form still counts as loading: the content's extent and the tab order are
+// told once, after the last.
 void TForm::Loaded()
 {
-    TControl::Loaded();
-    if (Handle()) {
-        TellContentExtent(true);
-        TellTabOrder(true);
+    if (!Handle()) {
+        CreateHandle(0);
+        CreateChildHandles();
     }
+    TControl::Loaded();
+    TellContentExtent(true);
+    TellTabOrder(true);
 }
 
 TRect TForm::WidgetBounds() const

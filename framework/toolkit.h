@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,39 @@ protected:
     ~DesktopEvents() = default;
 };
 
+// Everything a widget shows, known before it is made: a native control
+// made with it needs no move, font or text again before its first frame.
+struct WidgetState {
+    // As SetName's.
+    std::string_view name;
+    // As SetBounds's; an auto-sized label's width and height are its text's.
+    TRect bounds;
+    AnsiString text;
+    TFont font;
+    // As SetColor's; none for a bevel, which has no face.
+    std::optional<TColor> color;
+    // As SetAutoSize's; a label's only.
+    std::optional<bool> autoSize;
+};
+
+struct MadeWidget {
+    // 0 when the system can make no more windows.
+    Handle handle = 0;
+    // As SetText answers for the text it was made with.
+    TSize textExtent;
+};
+
+// The bounds a widget is made at: an auto-sized label takes its text's
+// extent from the top left it was given.
+TRect MadeBounds(const WidgetState& state, const TSize& textExtent);
+
+class Toolkit;
+
+// For a toolkit whose widgets take their state in parts at no cost before
+// they are first shown: the calls of a live widget, in the order that lays
+// the text out once, with the bounds last, fitted to it.
+MadeWidget TellMadeState(Toolkit& toolkit, Handle handle, const WidgetState& state);
+
 // Every call is required unless it has a body here: an optional call's
 // body is what a toolkit that does not take it stands for, and such a
 // toolkit leaves it. The optional ones: FrameExtent, SetContentExtent,
@@ -63,8 +97,11 @@ public:
     virtual Handle StartTimer(unsigned intervalMs, TimerEvents& events) = 0;
     virtual void StopTimer(Handle timer) = 0;
 
-    // Returns 0 when the system can make no more windows.
-    virtual Handle CreateWidget(WidgetKind kind, Handle parent, WidgetEvents& events) = 0;
+    // Made once, with the whole state it first shows; a form before its
+    // components. FrameExtent(0) answers what the frame of a form about to
+    // be made adds.
+    virtual MadeWidget CreateWidget(WidgetKind kind, Handle parent, const WidgetState& state,
+                                    WidgetEvents& events) = 0;
     virtual void DestroyWidget(Handle widget) = 0;
     // What a form's frame (border and caption) adds to its client area,
     // as the backend knows it. Where the frame is drawn by someone else (a

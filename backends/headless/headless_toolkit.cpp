@@ -44,6 +44,7 @@ void HeadlessToolkit::Advance(std::int64_t ms)
 
 void HeadlessToolkit::AdvanceBy(std::int64_t ms)
 {
+    pastFirstFrame_ = true;
     std::int64_t end = monotonic_ + ms;
     while (std::optional<fw::Handle> handle = NextDue(end)) {
         PassTo(timers_.at(*handle).due);
@@ -59,6 +60,7 @@ void HeadlessToolkit::Stall(std::int64_t ms)
 
 void HeadlessToolkit::StallBy(std::int64_t ms)
 {
+    pastFirstFrame_ = true;
     PassTo(monotonic_ + ms);
     std::vector<fw::Handle> overdue;
     for (const auto& [handle, timer] : timers_)
@@ -89,21 +91,32 @@ void HeadlessToolkit::AnnounceSettingsChange()
         Deliver([this] { desktop_->BackendSettingsChanged(); });
 }
 
-fw::Handle HeadlessToolkit::CreateWidget(fw::WidgetKind kind, fw::Handle parent, fw::WidgetEvents& events)
+fw::MadeWidget HeadlessToolkit::CreateWidget(fw::WidgetKind kind, fw::Handle parent, const fw::WidgetState& state,
+                                             fw::WidgetEvents& events)
 {
     if (widgetsLeft_ && (*widgetsLeft_)-- <= 0)
-        return 0;
+        return {};
     fw::Handle handle = nextWidget_++;
     Widget widget;
     widget.kind = kind;
     widget.parent = parent;
     widget.events = &events;
+    widget.name = state.name;
+    widget.text = state.text;
+    widget.font = state.font;
+    widget.color = state.color;
+    widget.autoSize = state.autoSize;
+    TSize extent = Extent(state.font, state.text);
+    widget.bounds = fw::MadeBounds(state, extent);
+    widget.textChanges = widget.textMeasures = widget.boundsChanges = 1;
     widgets_[handle] = widget;
-    return handle;
+    Log("CreateWidget", handle);
+    return {handle, extent};
 }
 
 void HeadlessToolkit::DestroyWidget(fw::Handle widget)
 {
+    Log("DestroyWidget", widget);
     widgets_.erase(widget);
 }
 
@@ -114,51 +127,57 @@ TSize HeadlessToolkit::FrameExtent(fw::Handle)
 
 void HeadlessToolkit::SetContentExtent(fw::Handle form, const TSize& extent)
 {
-    Record(form, &Widget::contentExtent, extent, &Widget::contentExtentChanges);
+    Record("SetContentExtent", form, &Widget::contentExtent, extent, &Widget::contentExtentChanges);
 }
 
 void HeadlessToolkit::SetBounds(fw::Handle widget, const TRect& bounds)
 {
-    Record(widget, &Widget::bounds, bounds, &Widget::boundsChanges);
+    Record("SetBounds", widget, &Widget::bounds, bounds, &Widget::boundsChanges);
 }
 
 TSize HeadlessToolkit::SetText(fw::Handle widget, const AnsiString& text)
 {
-    Widget& w = Record(widget, &Widget::text, text, &Widget::textChanges);
+    Widget& w = Record("SetText", widget, &Widget::text, text, &Widget::textChanges);
     ++w.textMeasures;
     return Extent(w.font, w.text);
 }
 
 void HeadlessToolkit::SetTextOfSameExtent(fw::Handle label, const AnsiString& text)
 {
-    Record(label, &Widget::text, text, &Widget::textChanges);
+    Record("SetTextOfSameExtent", label, &Widget::text, text, &Widget::textChanges);
 }
 
 TSize HeadlessToolkit::SetFont(fw::Handle widget, const TFont& font)
 {
-    Widget& w = widgets_.at(widget);
+    Widget& w = Told(widget, "SetFont");
     w.font = font;
     return Extent(w.font, w.text);
 }
 
 void HeadlessToolkit::SetColor(fw::Handle widget, TColor color)
 {
-    widgets_.at(widget).color = color;
+    Told(widget, "SetColor").color = color;
 }
 
 void HeadlessToolkit::SetAutoSize(fw::Handle label, bool autoSize)
 {
-    widgets_.at(label).autoSize = autoSize;
+    Told(label, "SetAutoSize").autoSize = autoSize;
 }
 
 void HeadlessToolkit::SetTabOrder(fw::Handle form, const std::vector<fw::Handle>& stops)
 {
-    widgets_.at(form).tabStops = stops;
+    Told(form, "SetTabOrder").tabStops = stops;
+}
+
+void HeadlessToolkit::SetName(fw::Handle widget, std::string_view name)
+{
+    Told(widget, "SetName").name = name;
 }
 
 void HeadlessToolkit::ShowWindow(fw::Handle form)
 {
-    widgets_.at(form).visible = true;
+    Told(form, "ShowWindow").visible = true;
+    pastFirstFrame_ = true;
 }
 
 void HeadlessToolkit::Deliver(const std::function<void()>& event)

@@ -10,6 +10,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace fw::headless {
@@ -33,6 +35,7 @@ public:
         fw::WidgetKind kind = fw::WidgetKind::Label;
         fw::Handle parent = 0;
         fw::WidgetEvents* events = nullptr;
+        std::string name;
         TRect bounds;
         AnsiString text;
         TFont font;
@@ -47,6 +50,17 @@ public:
         // Of the text changes, those that laid the text out again.
         int textMeasures = 0;
         int boundsChanges = 0;
+    };
+
+    // One call that reached a widget, in the order of the calls, up to and
+    // with the first ShowWindow, the first frame: what a test reads to see
+    // that nothing was made or placed twice before it. Calls after it, or
+    // once time has first passed, are not kept, so that long runs do not
+    // grow.
+    struct WidgetCall {
+        std::string_view what;
+        fw::Handle widget;
+        bool operator==(const WidgetCall&) const = default;
     };
 
     struct ErrorBoxRecord {
@@ -94,6 +108,7 @@ public:
     void AnnounceSettingsChange();
 
     const Widget& WidgetOf(fw::Handle handle) const { return widgets_.at(handle); }
+    const std::vector<WidgetCall>& CallsToTheFirstFrame() const { return calls_; }
     std::size_t WidgetCount() const { return widgets_.size(); }
     // Input for the forms, which a box leaves inert while it is open.
     void Click(fw::Handle handle);
@@ -106,7 +121,9 @@ public:
     void SetDesktopEvents(fw::DesktopEvents& events) override { desktop_ = &events; }
     fw::Handle StartTimer(unsigned intervalMs, fw::TimerEvents& events) override;
     void StopTimer(fw::Handle timer) override;
-    fw::Handle CreateWidget(fw::WidgetKind kind, fw::Handle parent, fw::WidgetEvents& events) override;
+    // The state made with counts as told once.
+    fw::MadeWidget CreateWidget(fw::WidgetKind kind, fw::Handle parent, const fw::WidgetState& state,
+                                fw::WidgetEvents& events) override;
     void DestroyWidget(fw::Handle widget) override;
     TSize FrameExtent(fw::Handle) override;
     void SetBounds(fw::Handle widget, const TRect& bounds) override;
@@ -118,6 +135,7 @@ public:
     void SetColor(fw::Handle widget, TColor color) override;
     void SetAutoSize(fw::Handle label, bool autoSize) override;
     void SetTabOrder(fw::Handle form, const std::vector<fw::Handle>& stops) override;
+    void SetName(fw::Handle widget, std::string_view name) override;
     void ShowWindow(fw::Handle form) override;
     void RunLoop(std::function<void()> ended) override;
     void QuitLoop() override;
@@ -129,12 +147,24 @@ public:
 private:
     // Records what a widget is told, and counts the tellings.
     template <class Field, class Value>
-    Widget& Record(fw::Handle handle, Field Widget::*field, const Value& value, int Widget::*tellings)
+    Widget& Record(std::string_view call, fw::Handle handle, Field Widget::*field, const Value& value,
+                   int Widget::*tellings)
     {
-        Widget& w = widgets_.at(handle);
+        Widget& w = Told(handle, call);
         w.*field = value;
         ++(w.*tellings);
         return w;
+    }
+
+    Widget& Told(fw::Handle handle, std::string_view what)
+    {
+        Log(what, handle);
+        return widgets_.at(handle);
+    }
+    void Log(std::string_view what, fw::Handle handle)
+    {
+        if (!pastFirstFrame_)
+            calls_.push_back({what, handle});
     }
 
     struct Timer {
@@ -165,6 +195,8 @@ private:
     TSize frame_ = fw::DesignedFrame;
     bool digitsShareWidth_ = true;
     std::map<fw::Handle, Widget> widgets_;
+    std::vector<WidgetCall> calls_;
+    bool pastFirstFrame_ = false;
     fw::Handle nextWidget_ = 1;
     std::vector<ErrorBoxRecord> errorBoxes_;
 

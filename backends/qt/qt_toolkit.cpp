@@ -146,12 +146,14 @@ bool QtToolkit::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-Handle QtToolkit::CreateWidget(WidgetKind kind, Handle parent, WidgetEvents& events)
+// Nothing is on the screen until the form is shown, so the widget takes
+// its state in parts.
+MadeWidget QtToolkit::CreateWidget(WidgetKind kind, Handle parent, const WidgetState& state, WidgetEvents& events)
 {
     FormWindow* window = kind == WidgetKind::Form ? nullptr : AdapterOf(parent).Window();
     Handle handle = nextWidget_++;
     widgets_[handle] = MakeAdapter(kind, window, events, *tickPainter_);
-    return handle;
+    return TellMadeState(*this, handle, state);
 }
 
 void QtToolkit::DestroyWidget(Handle handle)

@@ -28,7 +28,7 @@ public:
     void SetDesktopEvents(DesktopEvents& events) override { desktop_ = &events; }
     Handle StartTimer(unsigned intervalMs, TimerEvents& events) override;
     void StopTimer(Handle timer) override;
-    Handle CreateWidget(WidgetKind kind, Handle parent, WidgetEvents& events) override;
+    MadeWidget CreateWidget(WidgetKind kind, Handle parent, const WidgetState& state, WidgetEvents& events) override;
     void DestroyWidget(Handle widget) override;
     void SetBounds(Handle widget, const TRect& bounds) override;
     void SetContentExtent(Handle form, const TSize& extent) override;

@@ -113,14 +113,16 @@ void WebToolkit::StopTimer(Handle timer)
         counter_dom_stop_timer(timer);
 }
 
-Handle WebToolkit::CreateWidget(WidgetKind kind, Handle parent, WidgetEvents& events)
+// Nothing is on the screen until the form is shown, so the widget takes
+// its state in parts.
+MadeWidget WebToolkit::CreateWidget(WidgetKind kind, Handle parent, const WidgetState& state, WidgetEvents& events)
 {
     Handle handle = nextHandle_++;
     widgets_[handle] = &events;
     if (kind == WidgetKind::Label)
         labels_[handle] = {};
     counter_dom_create(handle, DomKind(kind), parent);
-    return handle;
+    return TellMadeState(*this, handle, state);
 }
 
 void WebToolkit::DestroyWidget(Handle widget)

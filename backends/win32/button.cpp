@@ -14,15 +14,14 @@ Button::Button(const FormSurface& surface, int id, WidgetEvents& events)
 
 void Button::ChooseFont()
 {
-    UseFont(Surface().fonts.ForText(font_, Surface().dpi, text_));
+    UseFont(Surface().fonts.ForText(font_, Surface().dpi, Text()));
 }
 
 TSize Button::SetText(const AnsiString& text)
 {
-    text_ = Widen(text);
+    KeepText(Widen(text));
     ChooseFont();
-    if (Hwnd())
-        SetWindowTextW(Hwnd(), text_.c_str());
+    SendText();
     return {};
 }
 

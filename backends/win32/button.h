@@ -22,7 +22,6 @@ private:
     void ChooseFont();
 
     WidgetEvents& events_;
-    std::wstring text_;
     TFont font_;
 };
 

@@ -26,9 +26,7 @@ RECT Control::ClientRect() const
 }
 
 WindowedControl::WindowedControl(const FormSurface& surface, const wchar_t* className, DWORD style, int id)
-    : Control(surface),
-      hwnd_(CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, surface.window,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ProgramInstance(), nullptr))
+    : Control(surface), className_(className), style_(style), id_(id)
 {
 }
 
@@ -38,42 +36,45 @@ WindowedControl::~WindowedControl()
         DestroyWindow(hwnd_);
 }
 
+void WindowedControl::MakeWindow()
+{
+    if (hwnd_ || refused_)
+        return;
+    RECT rect = ClientRect();
+    hwnd_ = CreateWindowExW(0, className_, text_.c_str(), WS_CHILD | WS_VISIBLE | style_, rect.left, rect.top,
+                            rect.right - rect.left, rect.bottom - rect.top, Surface().window,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)), ProgramInstance(), nullptr);
+    refused_ = !hwnd_;
+    if (!hwnd_)
+        return;
+    placed_ = rect;
+    if (font_)
+        SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+}
+
 void WindowedControl::Place()
 {
     RECT rect = ClientRect();
     if (!hwnd_ || (placed_ && EqualRect(&*placed_, &rect)))
         return;
     placed_ = rect;
-    if (Surface().holding) {
-        held_ = true;
-        return;
-    }
     SetWindowPos(hwnd_, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void WindowedControl::PlaceHeld(HDWP& batch, std::optional<HWND> after)
-{
-    if (!hwnd_ || (!held_ && !after))
-        return;
-    held_ = false;
-    RECT rect = placed_.value_or(RECT{0, 0, 0, 0});
-    UINT flags = SWP_NOACTIVATE | (after ? 0 : SWP_NOZORDER) | (placed_ ? 0 : SWP_NOMOVE | SWP_NOSIZE);
-    HWND insertAfter = after.value_or(nullptr);
-    int width = rect.right - rect.left;
-    int height = rect.bottom - rect.top;
-    if (batch)
-        batch = DeferWindowPos(batch, hwnd_, insertAfter, rect.left, rect.top, width, height, flags);
-    if (!batch)
-        SetWindowPos(hwnd_, insertAfter, rect.left, rect.top, width, height, flags);
-}
-
 void WindowedControl::UseFont(HFONT font)
 {
-    if (font == font_ || !hwnd_)
+    if (font == font_)
         return;
     font_ = font;
-    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), !Surface().holding);
+    if (hwnd_)
+        SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), !Surface().holding);
+}
+
+void WindowedControl::SendText() const
+{
+    if (hwnd_)
+        SetWindowTextW(hwnd_, text_.c_str());
 }
 
 }

@@ -5,6 +5,7 @@
 #include "framework/toolkit.h"
 
 #include <optional>
+#include <string>
 
 namespace fw::win32 {
 
@@ -17,9 +18,9 @@ struct FormSurface {
     int dpi = DesignDpi;
     POINT scroll{0, 0};
     Fonts& fonts;
-    // Until the form is first shown its components keep their placement
-    // and repaints to themselves: the framework tells each property in
-    // turn, and the form places each component once, as it shows them.
+    // Until the form is first shown its components keep their windows,
+    // placements and repaints to themselves: each window is made once, as
+    // the form first shows, at its place and with its text and font.
     bool holding = true;
 };
 
@@ -36,6 +37,9 @@ public:
     virtual HWND Hwnd() const { return nullptr; }
     // False when the system gave no window to a control that needs one.
     virtual bool Made() const { return true; }
+    // Its window, where it has one, made with the state it holds; one made
+    // later lies below the earlier ones.
+    virtual void MakeWindow() {}
     void SetBounds(const TRect& bounds);
     // In the client area's pixels, as if it were not scrolled.
     virtual RECT ContentRect() const;
@@ -52,10 +56,6 @@ public:
     // The surface's resolution or scroll position changed.
     virtual void Rescale() { Place(); }
     virtual void Place() = 0;
-    // The placement held until the form is shown, in `batch`, and a place
-    // in the z-order when given; the batch is null once Windows gave up on
-    // it, and the placement then made at once.
-    virtual void PlaceHeld(HDWP&, std::optional<HWND>) {}
 
     // The form paints what has no window of its own.
     virtual void Paint(HDC) const {}
@@ -73,27 +73,37 @@ private:
     TRect bounds_;
 };
 
-// A component that is a child window of a class of Windows.
+// A component that is a child window of a class of Windows, made when
+// its form is first shown.
 class WindowedControl : public Control {
 public:
     WindowedControl(const FormSurface& surface, const wchar_t* className, DWORD style, int id);
     ~WindowedControl() override;
 
     HWND Hwnd() const override { return hwnd_; }
-    bool Made() const override { return hwnd_ != nullptr; }
+    bool Made() const override { return !refused_; }
+    void MakeWindow() override;
     void Place() override;
-    void PlaceHeld(HDWP& batch, std::optional<HWND> after) override;
 
 protected:
     // Sent only when it is another than the one in use.
     void UseFont(HFONT font);
     HFONT FontInUse() const { return font_; }
+    // The window text: kept, then sent where the window is made, so that
+    // the font for it can be chosen in between.
+    void KeepText(std::wstring text) { text_ = std::move(text); }
+    void SendText() const;
+    const std::wstring& Text() const { return text_; }
 
 private:
-    HWND hwnd_;
+    const wchar_t* className_;
+    DWORD style_;
+    int id_;
+    HWND hwnd_ = nullptr;
+    bool refused_ = false;
     std::optional<RECT> placed_;
-    bool held_ = false;
     HFONT font_ = nullptr;
+    std::wstring text_;
 };
 
 }

@@ -19,12 +19,19 @@ bool FormWindow::RegisterFormClass()
     return RegisterWindowClass(ClassName, icons.icon, icons.smallIcon);
 }
 
-FormWindow::FormWindow(Fonts& fonts, WidgetEvents& events, HWND owner)
-    : surface_{nullptr, DesignDpi, {0, 0}, fonts}, events_(events)
+FormWindow::FormWindow(Fonts& fonts, WidgetEvents& events, HWND owner, const WidgetState& state)
+    : surface_{nullptr, DesignDpi, {0, 0}, fonts}, events_(events), face_(state.color.value_or(clBtnFace))
 {
-    surface_.window = Create(ClassName, Style, ExStyle, owner);
-    if (surface_.window)
-        surface_.dpi = WindowDpi(surface_.window);
+    int sizedAt = SystemDpi();
+    const TRect& bounds = state.bounds;
+    SIZE size = OuterSize(bounds, sizedAt);
+    RECT outer{bounds.Left, bounds.Top, bounds.Left + size.cx, bounds.Top + size.cy};
+    surface_.window = Create(ClassName, Style, ExStyle, owner, outer, Widen(state.text).c_str());
+    if (!surface_.window)
+        return;
+    surface_.dpi = sizedAt;
+    placed_ = true;
+    FitToDpi(bounds, sizedAt);
 }
 
 // The components go while the window still stands, and without it
@@ -98,10 +105,30 @@ SIZE FormWindow::OuterSizeAt(int dpi) const
             MulDiv(outer.bottom - outer.top - now.cy, dpi, surface_.dpi) + then.cy};
 }
 
+namespace {
+
+TSize FrameExtentAt(DWORD style, DWORD exStyle, int dpi)
+{
+    SIZE frame = FrameSize(style, exStyle, dpi);
+    return {MulDiv(frame.cx, DesignDpi, dpi), MulDiv(frame.cy, DesignDpi, dpi)};
+}
+
+}
+
 TSize FormWindow::FrameExtent() const
 {
-    SIZE frame = FrameSize(Style, ExStyle, surface_.dpi);
-    return {MulDiv(frame.cx, DesignDpi, surface_.dpi), MulDiv(frame.cy, DesignDpi, surface_.dpi)};
+    return FrameExtentAt(Style, ExStyle, surface_.dpi);
+}
+
+TSize FormWindow::NewFrameExtent()
+{
+    return FrameExtentAt(Style, ExStyle, SystemDpi());
+}
+
+SIZE FormWindow::OuterSize(const TRect& bounds, int dpi)
+{
+    SIZE frame = FrameSize(Style, ExStyle, dpi);
+    return {Scale(std::max(0, bounds.Width), dpi) + frame.cx, Scale(std::max(0, bounds.Height), dpi) + frame.cy};
 }
 
 // The client area scales; the frame is what Windows draws at the
@@ -111,19 +138,20 @@ TSize FormWindow::FrameExtent() const
 void FormWindow::Place(const TRect& bounds)
 {
     placed_ = true;
-    HWND window = Hwnd();
-    auto outer = [&bounds](int dpi) {
-        SIZE frame = FrameSize(Style, ExStyle, dpi);
-        return SIZE{Scale(std::max(0, bounds.Width), dpi) + frame.cx, Scale(std::max(0, bounds.Height), dpi) + frame.cy};
-    };
     int sizedAt = surface_.dpi;
-    SIZE size = outer(sizedAt);
-    SetWindowPos(window, nullptr, bounds.Left, bounds.Top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    SIZE size = OuterSize(bounds, sizedAt);
+    SetWindowPos(Hwnd(), nullptr, bounds.Left, bounds.Top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    FitToDpi(bounds, sizedAt);
+}
+
+void FormWindow::FitToDpi(const TRect& bounds, int sizedAt)
+{
+    HWND window = Hwnd();
     int dpi = WindowDpi(window);
     if (dpi != surface_.dpi)
         ChangeDpi(dpi, nullptr);
     if (dpi != sizedAt) {
-        size = outer(dpi);
+        SIZE size = OuterSize(bounds, dpi);
         SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     UpdateScrollBars();
@@ -164,28 +192,22 @@ void FormWindow::SetTabOrder(std::vector<Control*> stops)
     ArrangeTabOrder();
 }
 
-// In one batch: each component's placement, and the tab order's z-order
-// for the tab stops.
-void FormWindow::PlaceHeld()
+// Each window made below the ones before it: the tab stops first, in tab
+// order, which is the z-order the tab order needs, then the rest in the
+// order they were added.
+void FormWindow::MakeControlWindows()
 {
     surface_.holding = false;
-    HDWP batch = BeginDeferWindowPos(static_cast<int>(controls_.size()));
-    std::optional<HWND> after = HWND_TOP;
     for (Control* stop : tabStops_)
-        if (HWND hwnd = stop->Hwnd()) {
-            stop->PlaceHeld(batch, after);
-            after = hwnd;
-        }
+        stop->MakeWindow();
     for (const auto& control : controls_)
-        control->PlaceHeld(batch, std::nullopt);
-    if (batch)
-        EndDeferWindowPos(batch);
+        control->MakeWindow();
 }
 
 void FormWindow::Show()
 {
     if (surface_.holding)
-        PlaceHeld();
+        MakeControlWindows();
     // The first showing follows how the program was started.
     ::ShowWindow(Hwnd(), shown_ ? SW_SHOW : SW_SHOWDEFAULT);
     shown_ = true;

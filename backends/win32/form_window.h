@@ -24,9 +24,10 @@ public:
 
     // The class takes the program's icon group resource "MAINICON".
     static bool RegisterFormClass();
-    // Made() tells whether Windows gave it a window; `owner` stands for
-    // the program on the taskbar.
-    FormWindow(Fonts& fonts, WidgetEvents& events, HWND owner);
+    // Made() tells whether Windows gave it a window, made at its place
+    // with its title and face; `owner` stands for the program on the
+    // taskbar.
+    FormWindow(Fonts& fonts, WidgetEvents& events, HWND owner, const WidgetState& state);
     bool Made() const { return surface_.window != nullptr; }
     ~FormWindow() override;
 
@@ -35,6 +36,8 @@ public:
     // What the frame adds to the client area at the window's resolution,
     // in pixels at the design resolution.
     TSize FrameExtent() const;
+    // That of a form about to be made, at the system's resolution.
+    static TSize NewFrameExtent();
     // The outer top left on the screen as it stands and the client area's
     // size at the design resolution; the frame is Windows' at the window's
     // resolution.
@@ -53,7 +56,12 @@ protected:
 private:
     Control* ControlOf(HWND hwnd) const;
     void ArrangeTabOrder();
-    void PlaceHeld();
+    void MakeControlWindows();
+    // The outer size for the bounds' client area at `dpi`.
+    static SIZE OuterSize(const TRect& bounds, int dpi);
+    // Sized at `sizedAt`, the window is sized again where it lies on a
+    // monitor of another resolution.
+    void FitToDpi(const TRect& bounds, int sizedAt);
     void RestoreFocus();
     LRESULT FocusedButtonAsDefault() const;
     void Paint();

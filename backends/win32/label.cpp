@@ -15,9 +15,9 @@ Label::Label(const FormSurface& surface, int id)
 
 void Label::Lay()
 {
-    HFONT font = Surface().fonts.ForText(font_, Surface().dpi, text_);
+    HFONT font = Surface().fonts.ForText(font_, Surface().dpi, Text());
     UseFont(font);
-    textPixels_ = Surface().fonts.Measure(font, text_);
+    textPixels_ = Surface().fonts.Measure(font, Text());
 }
 
 // In the framework's units, rounded up so that the text never loses a
@@ -46,10 +46,9 @@ RECT Label::ContentRect() const
 // the old text.
 TSize Label::SetText(const AnsiString& text)
 {
-    text_ = Widen(text);
+    KeepText(Widen(text));
     Lay();
-    if (Hwnd())
-        SetWindowTextW(Hwnd(), text_.c_str());
+    SendText();
     return Tell();
 }
 
@@ -63,9 +62,8 @@ bool Label::DigitsShareWidth()
 
 void Label::SetTextOfSameExtent(const AnsiString& text)
 {
-    text_ = Widen(text);
-    if (Hwnd())
-        SetWindowTextW(Hwnd(), text_.c_str());
+    KeepText(Widen(text));
+    SendText();
     Tell();
 }
 

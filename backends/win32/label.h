@@ -32,7 +32,6 @@ private:
     // of an auto-sized label.
     TSize Tell();
 
-    std::wstring text_;
     TFont font_;
     TColor face_ = clBtnFace;
     SIZE textPixels_{0, 0};

@@ -22,24 +22,26 @@ const Win32Toolkit::Widget* Win32Toolkit::Find(Handle handle) const
     return found == widgets_.end() ? nullptr : &found->second;
 }
 
-Handle Win32Toolkit::CreateWidget(WidgetKind kind, Handle parent, WidgetEvents& events)
+// A component's window is made when its form is first shown, so until
+// then its state is only kept: it takes it in parts.
+MadeWidget Win32Toolkit::CreateWidget(WidgetKind kind, Handle parent, const WidgetState& state, WidgetEvents& events)
 {
     Handle handle = nextWidget_++;
     if (kind == WidgetKind::Form) {
-        auto form = std::make_unique<FormWindow>(fonts_, events, app_.Hwnd());
+        auto form = std::make_unique<FormWindow>(fonts_, events, app_.Hwnd(), state);
         if (!form->Made())
-            return 0;
+            return {};
         app_.FormMade(form->Hwnd());
         widgets_[handle] = {form.get(), nullptr};
         forms_[handle] = std::move(form);
-        return handle;
+        return {handle, {}};
     }
     const Widget* holder = Find(parent);
     Control* control = holder ? holder->form->AddControl(kind, events) : nullptr;
     if (!control)
-        return 0;
+        return {};
     widgets_[handle] = {holder->form, control};
-    return handle;
+    return TellMadeState(*this, handle, state);
 }
 
 // A form takes what is left of its components with it.
@@ -64,6 +66,8 @@ void Win32Toolkit::DestroyWidget(Handle handle)
 
 TSize Win32Toolkit::FrameExtent(Handle handle)
 {
+    if (!handle)
+        return FormWindow::NewFrameExtent();
     const Widget* widget = Find(handle);
     return widget && !widget->control ? widget->form->FrameExtent() : TSize{};
 }

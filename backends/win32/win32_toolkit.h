@@ -25,7 +25,7 @@ public:
     void SetDesktopEvents(DesktopEvents& events) override { app_.SetDesktopEvents(events); }
     Handle StartTimer(unsigned intervalMs, TimerEvents& events) override { return app_.StartTimer(intervalMs, events); }
     void StopTimer(Handle timer) override { app_.StopTimer(timer); }
-    Handle CreateWidget(WidgetKind kind, Handle parent, WidgetEvents& events) override;
+    MadeWidget CreateWidget(WidgetKind kind, Handle parent, const WidgetState& state, WidgetEvents& events) override;
     void DestroyWidget(Handle widget) override;
     TSize FrameExtent(Handle form) override;
     void SetBounds(Handle widget, const TRect& bounds) override;

@@ -38,9 +38,11 @@ bool Window::RegisterWindowClass(const wchar_t* name, HICON icon, HICON smallIco
     return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
-HWND Window::Create(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent)
+HWND Window::Create(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, const RECT& outer,
+                    const wchar_t* title)
 {
-    return CreateWindowExW(exStyle, className, L"", style, 0, 0, 0, 0, parent, nullptr, ProgramInstance(), this);
+    return CreateWindowExW(exStyle, className, title, style, outer.left, outer.top, outer.right - outer.left,
+                           outer.bottom - outer.top, parent, nullptr, ProgramInstance(), this);
 }
 
 void Window::Detach()

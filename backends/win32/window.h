@@ -20,8 +20,9 @@ protected:
     // False when the class cannot be registered; one registered before,
     // by an earlier toolkit of the same process, is fine.
     static bool RegisterWindowClass(const wchar_t* name, HICON icon, HICON smallIcon);
-    // Null when Windows refuses the window.
-    HWND Create(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent);
+    // Null when Windows refuses the window; `outer` is its place and size.
+    HWND Create(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, const RECT& outer = {},
+                const wchar_t* title = L"");
     // From here on the window's messages get the default handling only:
     // for a window whose parts are being torn down.
     void Detach();
