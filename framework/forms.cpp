@@ -90,7 +90,8 @@ void TForm::TellTabOrder(bool always)
 
 void TForm::Show()
 {
-    fw::CurrentToolkit().ShowWindow(Handle());
+    if (!fw::CurrentToolkit().ShowWindow(Handle()))
+        throw EOutOfResources("Error creating window");
 }
 
 void TForm::Close()

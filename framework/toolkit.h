@@ -141,7 +141,9 @@ public:
     // from outside (a page's scripts, automation); told with the rest of
     // its state. A toolkit with no use for it leaves it.
     virtual void SetName(Handle, std::string_view) {}
-    virtual void ShowWindow(Handle form) = 0;
+    // False when a window the form needs could not be made: a toolkit may
+    // make its components' windows only when the form is first shown.
+    virtual bool ShowWindow(Handle form) = 0;
 
     // Runs the loop until QuitLoop, then `ended`; exceptions never pass
     // through it. A toolkit whose loop blocks calls `ended` before it

@@ -174,10 +174,11 @@ void HeadlessToolkit::SetName(fw::Handle widget, std::string_view name)
     Told(widget, "SetName").name = name;
 }
 
-void HeadlessToolkit::ShowWindow(fw::Handle form)
+bool HeadlessToolkit::ShowWindow(fw::Handle form)
 {
     Told(form, "ShowWindow").visible = true;
     pastFirstFrame_ = true;
+    return true;
 }
 
 void HeadlessToolkit::Deliver(const std::function<void()>& event)

@@ -136,7 +136,7 @@ public:
     void SetAutoSize(fw::Handle label, bool autoSize) override;
     void SetTabOrder(fw::Handle form, const std::vector<fw::Handle>& stops) override;
     void SetName(fw::Handle widget, std::string_view name) override;
-    void ShowWindow(fw::Handle form) override;
+    bool ShowWindow(fw::Handle form) override;
     void RunLoop(std::function<void()> ended) override;
     void QuitLoop() override;
     // A blocking box takes the posted events until it is answered, and is

@@ -215,12 +215,13 @@ void QtToolkit::SetTabOrder(Handle form, const std::vector<Handle>& stops)
         firstStops_[form] = stops.front();
 }
 
-void QtToolkit::ShowWindow(Handle form)
+bool QtToolkit::ShowWindow(Handle form)
 {
     auto first = firstStops_.find(form);
     if (first != firstStops_.end())
         AdapterOf(first->second).Widget()->setFocus(Qt::OtherFocusReason);
     AdapterOf(form).Window()->show();
+    return true;
 }
 
 void QtToolkit::RunLoop(std::function<void()> ended)

@@ -191,9 +191,10 @@ void WebToolkit::SetName(Handle widget, std::string_view name)
     counter_dom_name(widget, std::string(name).c_str());
 }
 
-void WebToolkit::ShowWindow(Handle form)
+bool WebToolkit::ShowWindow(Handle form)
 {
     counter_dom_show(form);
+    return true;
 }
 
 void WebToolkit::RunLoop(std::function<void()> ended)

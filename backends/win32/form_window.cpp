@@ -195,19 +195,20 @@ void FormWindow::SetTabOrder(std::vector<Control*> stops)
 // Each window made below the ones before it: the tab stops first, in tab
 // order, which is the z-order the tab order needs, then the rest in the
 // order they were added.
-void FormWindow::MakeControlWindows()
+bool FormWindow::MakeControlWindows()
 {
-    surface_.holding = false;
-    for (Control* stop : tabStops_)
-        stop->MakeWindow();
-    for (const auto& control : controls_)
-        control->MakeWindow();
+    if (surface_.holding) {
+        surface_.holding = false;
+        for (Control* stop : tabStops_)
+            stop->MakeWindow();
+        for (const auto& control : controls_)
+            control->MakeWindow();
+    }
+    return std::all_of(controls_.begin(), controls_.end(), [](const auto& control) { return control->Made(); });
 }
 
 void FormWindow::Show()
 {
-    if (surface_.holding)
-        MakeControlWindows();
     // The first showing follows how the program was started.
     ::ShowWindow(Hwnd(), shown_ ? SW_SHOW : SW_SHOWDEFAULT);
     shown_ = true;

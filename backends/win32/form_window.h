@@ -48,6 +48,9 @@ public:
     void SetFace(TColor color);
     // The tab stops in order, the first focused at the first activation.
     void SetTabOrder(std::vector<Control*> stops);
+    // The components' windows, made once before the first showing; false
+    // when one was refused, and the form is not to be shown.
+    bool MakeControlWindows();
     void Show();
 
 protected:
@@ -56,7 +59,6 @@ protected:
 private:
     Control* ControlOf(HWND hwnd) const;
     void ArrangeTabOrder();
-    void MakeControlWindows();
     // The outer size for the bounds' client area at `dpi`.
     static SIZE OuterSize(const TRect& bounds, int dpi);
     // Sized at `sizedAt`, the window is sized again where it lies on a

@@ -151,13 +151,16 @@ void Win32Toolkit::SetTabOrder(Handle handle, const std::vector<Handle>& stops)
     widget->form->SetTabOrder(std::move(controls));
 }
 
-void Win32Toolkit::ShowWindow(Handle handle)
+bool Win32Toolkit::ShowWindow(Handle handle)
 {
     const Widget* widget = Find(handle);
-    if (widget && !widget->control) {
-        app_.FormShown(widget->form->Hwnd());
-        widget->form->Show();
-    }
+    if (!widget || widget->control)
+        return true;
+    if (!widget->form->MakeControlWindows())
+        return false;
+    app_.FormShown(widget->form->Hwnd());
+    widget->form->Show();
+    return true;
 }
 
 // Keys go to one focused window after another; the form is looked up

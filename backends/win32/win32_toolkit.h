@@ -37,7 +37,7 @@ public:
     void SetColor(Handle widget, TColor color) override;
     void SetAutoSize(Handle label, bool autoSize) override;
     void SetTabOrder(Handle form, const std::vector<Handle>& stops) override;
-    void ShowWindow(Handle form) override;
+    bool ShowWindow(Handle form) override;
     void RunLoop(std::function<void()> ended) override;
     void QuitLoop() override;
     void ErrorBox(const AnsiString& text, const AnsiString& caption, std::function<void()> closed) override;
