@@ -22,6 +22,18 @@ const Win32Toolkit::Widget* Win32Toolkit::Find(Handle handle) const
     return found == widgets_.end() ? nullptr : &found->second;
 }
 
+Control* Win32Toolkit::ControlAt(Handle handle) const
+{
+    const Widget* widget = Find(handle);
+    return widget ? widget->control : nullptr;
+}
+
+FormWindow* Win32Toolkit::FormAt(Handle handle) const
+{
+    const Widget* widget = Find(handle);
+    return widget && !widget->control ? widget->form : nullptr;
+}
+
 // A component's window is made when its form is first shown, so until
 // then its state is only kept: it takes it in parts.
 MadeWidget Win32Toolkit::CreateWidget(WidgetKind kind, Handle parent, const WidgetState& state, WidgetEvents& events)
@@ -68,98 +80,87 @@ TSize Win32Toolkit::FrameExtent(Handle handle)
 {
     if (!handle)
         return FormWindow::NewFrameExtent();
-    const Widget* widget = Find(handle);
-    return widget && !widget->control ? widget->form->FrameExtent() : TSize{};
+    FormWindow* form = FormAt(handle);
+    return form ? form->FrameExtent() : TSize{};
 }
 
 void Win32Toolkit::SetBounds(Handle handle, const TRect& bounds)
 {
-    const Widget* widget = Find(handle);
-    if (!widget)
-        return;
-    if (widget->control)
-        widget->control->SetBounds(bounds);
-    else
-        widget->form->Place(bounds);
+    if (Control* control = ControlAt(handle))
+        control->SetBounds(bounds);
+    else if (FormWindow* form = FormAt(handle))
+        form->Place(bounds);
 }
 
 void Win32Toolkit::SetContentExtent(Handle handle, const TSize& extent)
 {
-    const Widget* widget = Find(handle);
-    if (widget && !widget->control)
-        widget->form->SetContentExtent(extent);
+    if (FormWindow* form = FormAt(handle))
+        form->SetContentExtent(extent);
 }
 
 TSize Win32Toolkit::SetText(Handle handle, const AnsiString& text)
 {
-    const Widget* widget = Find(handle);
-    if (!widget)
-        return {};
-    if (widget->control)
-        return widget->control->SetText(text);
-    widget->form->SetTitle(text);
+    if (Control* control = ControlAt(handle))
+        return control->SetText(text);
+    if (FormWindow* form = FormAt(handle))
+        form->SetTitle(text);
     return {};
 }
 
 // A form's font reaches its components through the framework.
 TSize Win32Toolkit::SetFont(Handle handle, const TFont& font)
 {
-    const Widget* widget = Find(handle);
-    return widget && widget->control ? widget->control->SetFont(font) : TSize{};
+    Control* control = ControlAt(handle);
+    return control ? control->SetFont(font) : TSize{};
 }
 
 bool Win32Toolkit::DigitsShareWidth(Handle handle)
 {
-    const Widget* widget = Find(handle);
-    return widget && widget->control && widget->control->DigitsShareWidth();
+    Control* control = ControlAt(handle);
+    return control && control->DigitsShareWidth();
 }
 
 void Win32Toolkit::SetTextOfSameExtent(Handle handle, const AnsiString& text)
 {
-    const Widget* widget = Find(handle);
-    if (widget && widget->control)
-        widget->control->SetTextOfSameExtent(text);
+    if (Control* control = ControlAt(handle))
+        control->SetTextOfSameExtent(text);
 }
 
 void Win32Toolkit::SetColor(Handle handle, TColor color)
 {
-    const Widget* widget = Find(handle);
-    if (!widget)
-        return;
-    if (widget->control)
-        widget->control->SetColor(color);
-    else
-        widget->form->SetFace(color);
+    if (Control* control = ControlAt(handle))
+        control->SetColor(color);
+    else if (FormWindow* form = FormAt(handle))
+        form->SetFace(color);
 }
 
 void Win32Toolkit::SetAutoSize(Handle handle, bool autoSize)
 {
-    const Widget* widget = Find(handle);
-    if (widget && widget->control)
-        widget->control->SetAutoSize(autoSize);
+    if (Control* control = ControlAt(handle))
+        control->SetAutoSize(autoSize);
 }
 
 void Win32Toolkit::SetTabOrder(Handle handle, const std::vector<Handle>& stops)
 {
-    const Widget* widget = Find(handle);
-    if (!widget || widget->control)
+    FormWindow* form = FormAt(handle);
+    if (!form)
         return;
     std::vector<Control*> controls;
     for (Handle stop : stops)
-        if (const Widget* found = Find(stop); found && found->form == widget->form && found->control)
+        if (const Widget* found = Find(stop); found && found->form == form && found->control)
             controls.push_back(found->control);
-    widget->form->SetTabOrder(std::move(controls));
+    form->SetTabOrder(std::move(controls));
 }
 
 bool Win32Toolkit::ShowWindow(Handle handle)
 {
-    const Widget* widget = Find(handle);
-    if (!widget || widget->control)
+    FormWindow* form = FormAt(handle);
+    if (!form)
         return true;
-    if (!widget->form->MakeControlWindows())
+    if (!form->MakeControlWindows())
         return false;
-    app_.FormShown(widget->form->Hwnd());
-    widget->form->Show();
+    app_.FormShown(form->Hwnd());
+    form->Show();
     return true;
 }
 

@@ -52,6 +52,9 @@ private:
     };
 
     const Widget* Find(Handle handle) const;
+    // The component, or the form, a handle stands for; null for another.
+    Control* ControlAt(Handle handle) const;
+    FormWindow* FormAt(Handle handle) const;
     // The form that holds the window, or null.
     HWND FormOf(HWND window);
 
