@@ -4,14 +4,16 @@
 // style: CMakeLists.txt.
 const LibraryCounterCodePage = {
   // Each lead byte's two-byte sequences decoded in one call when a search
-  // first reaches them, each followed by a line feed: an unmapped sequence
-  // with an ASCII trail byte comes out as U+FFFD and that byte, and one
+  // first reaches them, each after a line feed: an unmapped sequence with
+  // an ASCII trail byte comes out as U+FFFD and that byte, and one
   // sequence gives two code points, so the line feeds keep the sequences
   // apart, and the text between the nth and the next is what the nth
   // sequence decodes to. A search goes through the leads in order and
   // stops at the first that holds the character, so that the few
   // characters a program's form uses decode a third of the table, not all
-  // of it, before its first frame; each is looked up once.
+  // of it, before its first frame; each is looked up once. A row stays one
+  // string, searched whole by the engine: split into its sequences, the
+  // rows cost more than their decoding.
   // Leads below 0xA1 are Hong Kong's additions, which code page 950 lacks.
   $counterBig5: null,
   $counterBig5Pair__deps: ['$counterBig5'],
@@ -20,36 +22,41 @@ const LibraryCounterCodePage = {
       const trails = [];
       for (let t = 0x40; t <= 0x7e; ++t) trails.push(t);
       for (let t = 0xa1; t <= 0xfe; ++t) trails.push(t);
-      counterBig5 = {trails, decoder: new TextDecoder('big5'), rows: [], pairs: new Map()};
+      // A row's bytes but its leads, which each row writes in.
+      const pattern = new Uint8Array(trails.length * 3);
+      for (let i = 0; i < trails.length; ++i) {
+        pattern[i * 3] = 0x0a;
+        pattern[i * 3 + 2] = trails[i];
+      }
+      counterBig5 = {trails, pattern, decoder: new TextDecoder('big5'), rows: [], pairs: new Map()};
     }
-    const {trails, decoder, rows, pairs} = counterBig5;
+    const {trails, pattern, decoder, rows, pairs} = counterBig5;
     const known = pairs.get(code);
     if (known !== undefined) return known;
     const leads = 0xfe - 0xa1 + 1;
     const row = (index) => {
-      if (!rows[index]) {
-        const bytes = new Uint8Array(trails.length * 3);
-        let n = 0;
-        for (const trail of trails) {
-          bytes[n++] = 0xa1 + index;
-          bytes[n++] = trail;
-          bytes[n++] = 0x0a;
-        }
-        rows[index] = decoder.decode(bytes).split('\n');
+      if (rows[index] === undefined) {
+        const bytes = pattern.slice();
+        for (let n = 1; n < bytes.length; n += 3) bytes[n] = 0xa1 + index;
+        rows[index] = decoder.decode(bytes) + '\n';
       }
       return rows[index];
     };
     // Of a character mapped twice the first sequence is taken, but for the
     // six that the Encoding Standard's encoder takes from the last.
     const fromLast = [0x2550, 0x255e, 0x2561, 0x256a, 0x5341, 0x5345].includes(code);
-    const text = String.fromCodePoint(code);
+    const sequence = `\n${String.fromCodePoint(code)}\n`;
     let pair = 0;
     for (let i = 0; i < leads && code !== 0xfffd; ++i) {
       const index = fromLast ? leads - 1 - i : i;
       const sequences = row(index);
-      const at = fromLast ? sequences.lastIndexOf(text) : sequences.indexOf(text);
+      const at = fromLast ? sequences.lastIndexOf(sequence) : sequences.indexOf(sequence);
       if (at >= 0) {
-        pair = ((0xa1 + index) << 8) | trails[at];
+        // The line feeds before the one that opens it count the sequences
+        // ahead of it.
+        let ahead = 0;
+        for (let feed = sequences.indexOf('\n'); feed < at; feed = sequences.indexOf('\n', feed + 1)) ++ahead;
+        pair = ((0xa1 + index) << 8) | trails[ahead];
         break;
       }
     }

@@ -1,0 +1,2 @@
+//# allFunctionsCalledOnLoad
+// (the page's start calls nearly every function here: see CMakeLists.txt)
