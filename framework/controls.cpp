@@ -88,8 +88,10 @@ void TControl::CreateHandle(fw::Handle parent)
 void TControl::CreateChildHandles()
 {
     for (TControl* child : children_)
-        if (!child->handle_)
+        if (!child->handle_) {
             child->CreateHandle(handle_);
+            child->CreateChildHandles();
+        }
 }
 
 void TControl::TellParent()
@@ -128,6 +130,12 @@ void TControl::SetParent(TControl* parent)
     TellParent();
     ApplyParentFont();
     ApplyParentColor();
+    // Given a parent while its form is read, the widget waits for the form's;
+    // given one later, it is made now.
+    if (!handle_ && parent_->Live()) {
+        CreateHandle(parent_->handle_);
+        CreateChildHandles();
+    }
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)

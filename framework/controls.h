@@ -49,7 +49,8 @@ protected:
     // Makes the widget with the state as it stands; throws EOutOfResources
     // when the system can make no more windows.
     void CreateHandle(fw::Handle parent);
-    // Each child's, in the children's order, once this one's exists.
+    // Each child's and theirs, in the children's order, once this one's
+    // exists.
     void CreateChildHandles();
     // True once the widget exists and loading is over: changes go to it.
     bool Live() const { return handle_ && !Loading(); }

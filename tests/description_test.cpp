@@ -162,6 +162,24 @@ TEST_F(HeadlessTest, ALabelWithoutAutoSizeKeepsItsDesignedSize)
     EXPECT_TRUE(form.Label2->AutoSize());
 }
 
+// A control given a parent once its form is live is made then, with its
+// state, as the description's are when the form has been read.
+TEST_F(HeadlessTest, AControlGivenAParentAfterLoadingGetsItsWidgetThen)
+{
+    TForm1 form(nullptr);
+    std::size_t made = backend.WidgetCount();
+    auto* label = new TLabel(&form);
+    label->SetCaption("late");
+    label->SetBounds(8, 8, 50, 20);
+    EXPECT_EQ(label->Handle(), 0u);
+    label->SetParent(&form);
+    ASSERT_NE(label->Handle(), 0u);
+    EXPECT_EQ(backend.WidgetCount(), made + 1);
+    const auto& widget = backend.WidgetOf(label->Handle());
+    EXPECT_EQ(widget.parent, form.Handle());
+    EXPECT_EQ(widget.text.bytes(), "late");
+}
+
 class BrokenDescription : public HeadlessTest, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(BrokenDescription, GivesAClearExceptionAndNoWidgets)

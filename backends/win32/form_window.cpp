@@ -55,6 +55,9 @@ Control* FormWindow::AddControl(WidgetKind kind, WidgetEvents& events)
     case WidgetKind::Bevel: control = std::make_unique<Bevel>(surface_); break;
     case WidgetKind::Form: return nullptr;
     }
+    // Once the form has been shown, a component's window is made at once.
+    if (!surface_.holding)
+        control->MakeWindow();
     if (!control->Made())
         return nullptr;
     controls_.push_back(std::move(control));
