@@ -1,5 +1,6 @@
 #include "framework/controls.h"
 
+#include "framework/assign.h"
 #include "framework/description.h"
 #include "framework/events.h"
 #include "framework/font_rules.h"
@@ -141,9 +142,8 @@ void TControl::SetParent(TControl* parent)
 void TControl::SetBounds(int left, int top, int width, int height)
 {
     TRect bounds{left, top, width, height};
-    if (bounds == bounds_)
+    if (!fw::Assign(bounds_, bounds))
         return;
-    bounds_ = bounds;
     if (!Live())
         return;
     fw::CurrentToolkit().SetBounds(handle_, WidgetBounds());
@@ -172,9 +172,8 @@ void TControl::SetCaption(const AnsiString& caption)
 void TControl::SetFont(const TFont& font)
 {
     parentFont_ = false;
-    if (font == font_)
+    if (!fw::Assign(font_, font))
         return;
-    font_ = font;
     if (Live()) {
         captionExtent_ = fw::CurrentToolkit().SetFont(handle_, font_);
         Fit();
@@ -200,9 +199,8 @@ void TControl::ApplyParentFont()
 void TControl::SetColor(TColor color)
 {
     parentColor_ = false;
-    if (color == color_)
+    if (!fw::Assign(color_, color))
         return;
-    color_ = color;
     if (Live() && hasFace_)
         fw::CurrentToolkit().SetColor(handle_, color_);
     for (TControl* child : children_)
@@ -249,10 +247,7 @@ TLabel::TLabel(TComponent* Owner) : TControl(Owner, fw::WidgetKind::Label) {}
 
 void TLabel::SetAutoSize(bool autoSize)
 {
-    if (autoSize == autoSize_)
-        return;
-    autoSize_ = autoSize;
-    if (!Live())
+    if (!fw::Assign(autoSize_, autoSize) || !Live())
         return;
     fw::CurrentToolkit().SetAutoSize(Handle(), autoSize_);
     Fit();
@@ -292,9 +287,8 @@ TButton::TButton(TComponent* Owner) : TControl(Owner, fw::WidgetKind::Button) {}
 
 void TButton::SetTabOrder(int order)
 {
-    if (order == tabOrder_)
+    if (!fw::Assign(tabOrder_, order))
         return;
-    tabOrder_ = order;
     TellParentTabStops();
 }
 

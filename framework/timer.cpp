@@ -1,5 +1,6 @@
 #include "framework/timer.h"
 
+#include "framework/assign.h"
 #include "framework/description.h"
 #include "framework/events.h"
 #include "framework/runtime.h"
@@ -16,17 +17,15 @@ TTimer::~TTimer()
 
 void TTimer::SetEnabled(bool enabled)
 {
-    if (enabled == enabled_)
+    if (!fw::Assign(enabled_, enabled))
         return;
-    enabled_ = enabled;
     UpdateTimer();
 }
 
 void TTimer::SetInterval(unsigned interval)
 {
-    if (interval == interval_)
+    if (!fw::Assign(interval_, interval))
         return;
-    interval_ = interval;
     UpdateTimer();
 }
 
