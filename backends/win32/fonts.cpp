@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <iterator>
+#include <type_traits>
 
 namespace fw::win32 {
 
@@ -56,38 +58,38 @@ std::wstring FaceName(std::string_view name)
 
 Fonts::Fonts() : dc_(CreateCompatibleDC(nullptr)) {}
 
-Fonts::~Fonts()
+LOGFONTW Fonts::KeyFor(const TFont& font, int dpi, std::wstring_view face, BYTE charset)
 {
-    if (dc_)
-        DeleteDC(dc_);
-    for (const Entry& entry : fonts_)
-        if (entry.owned)
-            DeleteObject(entry.font);
-}
-
-Fonts::Key Fonts::KeyFor(const TFont& font, int dpi, std::wstring face, BYTE charset)
-{
-    if (face.size() >= LF_FACESIZE)
-        face.resize(LF_FACESIZE - 1);
+    // Zero throughout, the face's unused characters too, so that two keys
+    // compare whole.
+    LOGFONTW key{};
     // CreateFont takes a character height as a negative number.
     FontPixelHeight rule = PixelHeightOf(font.Height);
-    int height = rule.characterHeight ? -Scale(rule.pixels, dpi) : Scale(rule.pixels, dpi);
-    return {std::move(face), height, font.Bold ? FW_BOLD : FW_NORMAL, font.Italic, font.Underline, font.StrikeOut,
-            charset};
+    key.lfHeight = rule.characterHeight ? -Scale(rule.pixels, dpi) : Scale(rule.pixels, dpi);
+    key.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
+    key.lfItalic = font.Italic;
+    key.lfUnderline = font.Underline;
+    key.lfStrikeOut = font.StrikeOut;
+    key.lfCharSet = charset;
+    key.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    key.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    key.lfQuality = DEFAULT_QUALITY;
+    key.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+    face.copy(key.lfFaceName, LF_FACESIZE - 1);
+    return key;
 }
 
-HFONT Fonts::Get(const Key& key)
+HFONT Fonts::Get(const LOGFONTW& key)
 {
+    static_assert(std::has_unique_object_representations_v<LOGFONTW>, "keys are compared byte by byte");
     for (const Entry& entry : fonts_)
-        if (entry.key == key)
+        if (std::memcmp(&entry.key, &key, sizeof key) == 0)
             return entry.font;
-    HFONT font = CreateFontW(key.height, 0, 0, 0, key.weight, key.italic, key.underline, key.strikeOut, key.charset,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                             key.face.c_str());
-    bool owned = font != nullptr;
+    HFONT font = CreateFontIndirectW(&key);
+    std::unique_ptr<HFONT__, DeleteFont> owned(font);
     if (!font)
         font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    fonts_.push_back({key, font, owned});
+    fonts_.push_back({key, font, std::move(owned)});
     return font;
 }
 
@@ -95,25 +97,26 @@ HFONT Fonts::Get(const Key& key)
 // the system lacks is some other one.
 bool Fonts::Covers(HFONT font, std::wstring_view text)
 {
-    if (!dc_ || text.empty())
+    HDC dc = dc_.get();
+    if (!dc || text.empty())
         return true;
-    HGDIOBJ previous = SelectObject(dc_, font);
+    HGDIOBJ previous = SelectObject(dc, font);
     TEXTMETRICW metrics{};
-    GetTextMetricsW(dc_, &metrics);
+    GetTextMetricsW(dc, &metrics);
     bool covers = false;
     if (metrics.tmPitchAndFamily & TMPF_TRUETYPE) {
         std::vector<WORD> glyphs(text.size());
-        covers = GetGlyphIndicesW(dc_, text.data(), TextLength(text), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS)
+        covers = GetGlyphIndicesW(dc, text.data(), TextLength(text), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS)
                      != GDI_ERROR
               && std::find(glyphs.begin(), glyphs.end(), WORD{0xFFFF}) == glyphs.end();
-    } else if (DWORD size = GetFontUnicodeRanges(dc_, nullptr)) {
+    } else if (DWORD size = GetFontUnicodeRanges(dc, nullptr)) {
         // A bitmap face: its ranges are those of its character set.
         std::vector<DWORD> storage((size + sizeof(DWORD) - 1) / sizeof(DWORD));
         auto* set = reinterpret_cast<GLYPHSET*>(storage.data());
-        covers = GetFontUnicodeRanges(dc_, set) != 0
+        covers = GetFontUnicodeRanges(dc, set) != 0
               && std::all_of(text.begin(), text.end(), [set](wchar_t c) { return InRanges(*set, c); });
     }
-    SelectObject(dc_, previous);
+    SelectObject(dc, previous);
     return covers;
 }
 
@@ -136,12 +139,12 @@ bool Fonts::DigitsShareWidth(HFONT font)
         if (known == font)
             return shared;
     bool shared = false;
-    if (dc_) {
-        HGDIOBJ previous = SelectObject(dc_, font);
+    if (HDC dc = dc_.get()) {
+        HGDIOBJ previous = SelectObject(dc, font);
         INT widths[10] = {};
-        shared = GetCharWidth32W(dc_, L'0', L'9', widths)
+        shared = GetCharWidth32W(dc, L'0', L'9', widths)
               && std::all_of(std::begin(widths), std::end(widths), [&widths](INT width) { return width == widths[0]; });
-        SelectObject(dc_, previous);
+        SelectObject(dc, previous);
     }
     digitWidths_.emplace_back(font, shared);
     return shared;
@@ -150,7 +153,7 @@ bool Fonts::DigitsShareWidth(HFONT font)
 SIZE Fonts::Measure(HFONT font, std::wstring_view text)
 {
     SIZE extent{0, 0};
-    HDC dc = dc_ ? dc_ : GetDC(nullptr);
+    HDC dc = dc_ ? dc_.get() : GetDC(nullptr);
     if (!dc)
         return extent;
     HGDIOBJ previous = SelectObject(dc, font);

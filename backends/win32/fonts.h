@@ -3,6 +3,7 @@
 #include "backends/win32/win32_api.h"
 #include "framework/graphics.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,9 +16,6 @@ namespace fw::win32 {
 class Fonts {
 public:
     Fonts();
-    ~Fonts();
-    Fonts(const Fonts&) = delete;
-    Fonts& operator=(const Fonts&) = delete;
 
     // The named face where it has a glyph for every character of `text`,
     // otherwise the first face of a list of CJK faces that has: a face
@@ -31,27 +29,25 @@ public:
     bool DigitsShareWidth(HFONT font);
 
 private:
-    struct Key {
-        std::wstring face;
-        int height = 0;
-        int weight = FW_NORMAL;
-        bool italic = false;
-        bool underline = false;
-        bool strikeOut = false;
-        BYTE charset = DEFAULT_CHARSET;
-        friend bool operator==(const Key&, const Key&) = default;
+    struct DeleteFont {
+        void operator()(HFONT font) const { DeleteObject(font); }
     };
+    struct DeleteDc {
+        void operator()(HDC dc) const { DeleteDC(dc); }
+    };
+    // A font is known by what it is made from.
     struct Entry {
-        Key key;
+        LOGFONTW key;
         HFONT font;
-        bool owned;
+        // Null for the stock font that stands in for one not made.
+        std::unique_ptr<HFONT__, DeleteFont> owned;
     };
 
-    static Key KeyFor(const TFont& font, int dpi, std::wstring face, BYTE charset);
-    HFONT Get(const Key& key);
+    static LOGFONTW KeyFor(const TFont& font, int dpi, std::wstring_view face, BYTE charset);
+    HFONT Get(const LOGFONTW& key);
     bool Covers(HFONT font, std::wstring_view text);
 
-    HDC dc_;
+    std::unique_ptr<HDC__, DeleteDc> dc_;
     std::vector<Entry> fonts_;
     std::vector<std::pair<HFONT, bool>> digitWidths_;
 };
