@@ -19,13 +19,13 @@
 //   their turns beside the others' (each change to the start-up alone).
 import { readFile } from 'node:fs/promises';
 import { cpus } from 'node:os';
-import { dirname, join } from 'node:path';
+import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import * as chromium from './engines/chromium.mjs';
 import * as firefox from './engines/firefox.mjs';
 import * as webkit from './engines/webkit.mjs';
+import { handWrittenPages } from './hand_written.mjs';
 import { serve } from '../../tools/web/serve.mjs';
 import { FORM, siteFolder, tickCount } from '../../tools/web/site.mjs';
 
@@ -42,7 +42,8 @@ for (const key of ENGINES) {
 
 const folder = siteFolder(process.argv[2]);
 const counterServer = await serve(folder);
-const bareServer = await serve(dirname(fileURLToPath(import.meta.url)));
+const handWritten = await handWrittenPages();
+const bareServer = await serve(handWritten.folder);
 const otherSites = [];
 for (const item of (process.env.SITES ?? '').split(/\s+/).filter(Boolean)) {
   const at = item.indexOf('=');
@@ -325,5 +326,6 @@ try {
 } finally {
   await counterServer.close();
   await bareServer.close();
+  await handWritten.remove();
   for (const site of otherSites) await site.server.close();
 }
