@@ -31,10 +31,9 @@ BOOL CALLBACK TakeVisibleOwned(HWND window, LPARAM lParam)
 
 }
 
-AppWindow::AppWindow() : taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated"))
+AppWindow::AppWindow(const ClassLook& look) : taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated"))
 {
-    ProgramIcons icons = LoadProgramIcons();
-    if (!RegisterWindowClass(ClassName, icons.icon, icons.smallIcon) || !Create(ClassName, AppStyle, 0, nullptr))
+    if (!RegisterWindowClass(ClassName, look) || !Create(ClassName, AppStyle, 0, nullptr))
         throw Exception("The desktop cannot be reached");
 }
 

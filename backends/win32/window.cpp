@@ -7,13 +7,14 @@ HINSTANCE ProgramInstance()
     return GetModuleHandleW(nullptr);
 }
 
-ProgramIcons LoadProgramIcons()
+ClassLook LoadClassLook()
 {
     HINSTANCE instance = ProgramInstance();
     HICON icon = LoadIconW(instance, L"MAINICON");
     auto smallIcon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                                                    GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
-    return {icon, smallIcon};
+    HCURSOR arrow = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    return {icon, smallIcon, arrow};
 }
 
 Window::~Window()
@@ -25,15 +26,15 @@ Window::~Window()
     DestroyWindow(hwnd);
 }
 
-bool Window::RegisterWindowClass(const wchar_t* name, HICON icon, HICON smallIcon)
+bool Window::RegisterWindowClass(const wchar_t* name, const ClassLook& look)
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = Procedure;
     windowClass.hInstance = ProgramInstance();
-    windowClass.hIcon = icon;
-    windowClass.hIconSm = smallIcon;
-    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    windowClass.hIcon = look.icon;
+    windowClass.hIconSm = look.smallIcon;
+    windowClass.hCursor = look.cursor;
     windowClass.lpszClassName = name;
     return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
