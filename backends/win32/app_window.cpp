@@ -31,10 +31,9 @@ BOOL CALLBACK TakeVisibleOwned(HWND window, LPARAM lParam)
 
 }
 
-AppWindow::AppWindow() : taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated"))
+AppWindow::AppWindow(const ClassLook& look) : taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated"))
 {
-    ProgramIcons icons = LoadProgramIcons();
-    if (!RegisterWindowClass(ClassName, icons.icon, icons.smallIcon) || !Create(ClassName, AppStyle, 0, nullptr))
+    if (!RegisterWindowClass(ClassName, look) || !Create(ClassName, AppStyle, 0, nullptr))
         throw Exception("The desktop cannot be reached");
 }
 
@@ -69,11 +68,16 @@ void AppWindow::FormMade(HWND form)
         mainForm_ = form;
 }
 
-// Shown without taking the activation, which the form takes.
+// Shown without taking the activation, which the form takes, and where it
+// lies in z-order: made before any form, it lies below them already, as
+// an owner does. The bottom given with SWP_NOZORDER moves nothing; it
+// tells Wine that no owned window needs moving above it, which Wine
+// would otherwise do for each form, one request after another.
 void AppWindow::FormShown(HWND)
 {
     if (!IsWindowVisible(Hwnd()))
-        ::ShowWindow(Hwnd(), SW_SHOWNA);
+        SetWindowPos(Hwnd(), HWND_BOTTOM, 0, 0, 0, 0,
+                     SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
 }
 
 void AppWindow::FormGone(HWND form)

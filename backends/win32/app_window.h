@@ -19,7 +19,7 @@ public:
     static constexpr const wchar_t* ClassName = L"FwApplication";
 
     // Throws Exception when Windows gives no window.
-    AppWindow();
+    explicit AppWindow(const ClassLook& look);
 
     void SetDesktopEvents(DesktopEvents& events) { desktop_ = &events; }
     // 0 when Windows has no timer left.

@@ -4,6 +4,7 @@ namespace fw::win32 {
 
 namespace {
 
+using GetDpiForSystemFunction = UINT(WINAPI*)();
 using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
 using AdjustWindowRectExForDpiFunction = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
 
@@ -15,6 +16,12 @@ Function User32Function(const char* name)
     HMODULE user32 = GetModuleHandleW(L"user32.dll");
     FARPROC found = user32 ? GetProcAddress(user32, name) : nullptr;
     return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
+}
+
+GetDpiForSystemFunction GetDpiForSystemIfAny()
+{
+    static const auto function = User32Function<GetDpiForSystemFunction>("GetDpiForSystem");
+    return function;
 }
 
 GetDpiForWindowFunction GetDpiForWindowIfAny()
@@ -31,8 +38,13 @@ AdjustWindowRectExForDpiFunction AdjustWindowRectExForDpiIfAny()
 
 }
 
+// Asked of the function where there is one: the screen's device context
+// costs Wine a look at every display each time it is taken.
 int SystemDpi()
 {
+    if (GetDpiForSystemFunction getDpi = GetDpiForSystemIfAny())
+        if (UINT dpi = getDpi())
+            return static_cast<int>(dpi);
     HDC screen = GetDC(nullptr);
     int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
     if (screen)

@@ -13,10 +13,9 @@ namespace fw::win32 {
 
 using windows::Widen;
 
-bool FormWindow::RegisterFormClass()
+bool FormWindow::RegisterFormClass(const ClassLook& look)
 {
-    ProgramIcons icons = LoadProgramIcons();
-    return RegisterWindowClass(ClassName, icons.icon, icons.smallIcon);
+    return RegisterWindowClass(ClassName, look);
 }
 
 FormWindow::FormWindow(Fonts& fonts, WidgetEvents& events, HWND owner, const WidgetState& state)

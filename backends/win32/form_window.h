@@ -23,7 +23,7 @@ public:
     static constexpr int FirstControlId = 101;
 
     // The class takes the program's icon group resource "MAINICON".
-    static bool RegisterFormClass();
+    static bool RegisterFormClass(const ClassLook& look);
     // Made() tells whether Windows gave it a window, made at its place
     // with its title and face; `owner` stands for the program on the
     // taskbar.

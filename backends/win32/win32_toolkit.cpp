@@ -8,9 +8,9 @@
 
 namespace fw::win32 {
 
-Win32Toolkit::Win32Toolkit()
+Win32Toolkit::Win32Toolkit() : look_(LoadClassLook()), app_(look_)
 {
-    if (!FormWindow::RegisterFormClass())
+    if (!FormWindow::RegisterFormClass(look_))
         throw Exception("The desktop cannot be reached");
 }
 

@@ -59,6 +59,7 @@ private:
     HWND FormOf(HWND window);
 
     Fonts fonts_;
+    ClassLook look_;
     AppWindow app_;
     std::unordered_map<Handle, std::unique_ptr<FormWindow>> forms_;
     std::unordered_map<Handle, Widget> widgets_;

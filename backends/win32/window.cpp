@@ -1,19 +1,37 @@
 #include "backends/win32/window.h"
 
+#include <unordered_map>
+
 namespace fw::win32 {
+
+namespace {
+
+// The toolkit's windows by handle, for their procedure to find, rather
+// than in each window's user data, which Wine keeps on its server: one
+// request for each window made and for each one gone. All of them live on
+// the one thread that runs the toolkit, the only one that reads this.
+// Never destroyed, as a window may outlive the program's other statics.
+std::unordered_map<HWND, Window*>& ToolkitWindows()
+{
+    static auto* windows = new std::unordered_map<HWND, Window*>;
+    return *windows;
+}
+
+}
 
 HINSTANCE ProgramInstance()
 {
     return GetModuleHandleW(nullptr);
 }
 
-ProgramIcons LoadProgramIcons()
+ClassLook LoadClassLook()
 {
     HINSTANCE instance = ProgramInstance();
     HICON icon = LoadIconW(instance, L"MAINICON");
     auto smallIcon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                                                    GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
-    return {icon, smallIcon};
+    HCURSOR arrow = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    return {icon, smallIcon, arrow};
 }
 
 Window::~Window()
@@ -25,15 +43,15 @@ Window::~Window()
     DestroyWindow(hwnd);
 }
 
-bool Window::RegisterWindowClass(const wchar_t* name, HICON icon, HICON smallIcon)
+bool Window::RegisterWindowClass(const wchar_t* name, const ClassLook& look)
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = Procedure;
     windowClass.hInstance = ProgramInstance();
-    windowClass.hIcon = icon;
-    windowClass.hIconSm = smallIcon;
-    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    windowClass.hIcon = look.icon;
+    windowClass.hIconSm = look.smallIcon;
+    windowClass.hCursor = look.cursor;
     windowClass.lpszClassName = name;
     return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
@@ -48,20 +66,27 @@ HWND Window::Create(const wchar_t* className, DWORD style, DWORD exStyle, HWND p
 void Window::Detach()
 {
     if (hwnd_)
-        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+        ToolkitWindows().erase(hwnd_);
     hwnd_ = nullptr;
 }
 
 LRESULT CALLBACK Window::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    std::unordered_map<HWND, Window*>& windows = ToolkitWindows();
     if (message == WM_NCCREATE) {
         auto* self = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        try {
+            windows[hwnd] = self;
+        } catch (...) {
+            // Windows refuses the window then.
+            return FALSE;
+        }
         self->hwnd_ = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
-    auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!self)
+    auto found = windows.find(hwnd);
+    if (found == windows.end())
         return DefWindowProcW(hwnd, message, wParam, lParam);
+    Window* self = found->second;
     if (message == WM_NCDESTROY) {
         self->Detach();
         return DefWindowProcW(hwnd, message, wParam, lParam);
