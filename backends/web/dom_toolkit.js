@@ -68,9 +68,6 @@ const LibraryCounterDom = {
     // A label's text's extent on one line in its font, in CSS pixels; an
     // empty text keeps the height of the last, as one line's.
     extent: (widget) => {
-      // An empty text's extent is known without a layout: a label is
-      // measured at its font before it takes its text.
-      if (widget.element.textContent === '') return [0, widget.lineHeight];
       const range = document.createRange();
       range.selectNodeContents(widget.element);
       const box = range.getBoundingClientRect();
