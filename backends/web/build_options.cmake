@@ -27,3 +27,8 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${COUNTER_NODE} --no-experimental-fetch)
 if(EXISTS /usr/share/nodejs/acorn)
   set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
 endif()
+# V8 compiles each function of the module at its first call, on the
+# page's thread: whole-program optimisation inlines across the sources and
+# leaves fewer functions for the program's start to compile.
+add_compile_options($<$<NOT:$<CONFIG:Debug>>:-flto>)
+add_link_options($<$<NOT:$<CONFIG:Debug>>:-flto>)

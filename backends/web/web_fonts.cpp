@@ -3,7 +3,6 @@
 #include "framework/cjk_faces.h"
 
 #include <array>
-#include <cstdio>
 
 namespace fw::web {
 
@@ -60,8 +59,15 @@ std::string CssColor(TColor color)
     }
     if (color & SystemColorFlag)
         return "ButtonFace";
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    // Written digit by digit: the module's start would otherwise call, and
+    // have the browser compile, the whole of printf for one colour.
+    constexpr std::string_view Hex = "0123456789abcdef";
+    std::string text = "#";
+    for (int shift : {0, 8, 16}) {
+        unsigned byte = (static_cast<unsigned>(color) >> shift) & 0xFF;
+        text += Hex[byte >> 4];
+        text += Hex[byte & 0xF];
+    }
     return text;
 }
 
