@@ -94,5 +94,6 @@ seconds_of() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.3f\n", (b - a) / 1e9}';
 median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 middle_half() { sort -n | awk '{a[NR] = $1} END {printf "%s–%s\n", a[int((NR + 3) / 4)], a[int((3 * NR + 1) / 4)]}'; }
 
-# ratio A B: A / B to two places, "-" where B is not above 0.
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f\n", a / b; else print "-"}'; }
+# ratio A B [PLACES]: A / B to two places (or PLACES), "-" where B is not
+# above 0.
+ratio() { awk -v a="$1" -v b="$2" -v p="${3:-2}" 'BEGIN {if (b > 0) printf "%.*f\n", p, a / b; else print "-"}'; }
