@@ -18,52 +18,62 @@ std::string upper(std::string_view name)
     return out;
 }
 
-// Filled by static registrations before main; a function-local table so
-// their order across files does not matter.
-std::map<std::string, std::string_view>& registered()
-{
-    static std::map<std::string, std::string_view> resources;
-    return resources;
-}
+using Table = std::map<std::string, std::string_view>;
+using OverrideTable = std::map<std::string, std::optional<std::string_view>>;
 
-// What tests put in place of a resource, or nullopt to hide one, wherever
-// it is stored.
-std::map<std::string, std::optional<std::string_view>>& overrides()
+// The registrations, made by static registrations before main: the first
+// of them makes the table, whatever the order of the files' initialisation.
+// The overrides, what tests put in place of a resource or nullopt to hide
+// one wherever it is stored: made by the first test that needs one. Plain
+// pointers set once on the thread that starts the program rather than
+// function-local statics: the runtime's first guarded static starts its
+// threads library, which costs Wine three requests to its server at
+// start-up. Never destroyed: an override that is a static itself may end
+// after them.
+constinit Table* registered = nullptr;
+constinit OverrideTable* overrides = nullptr;
+
+template <class Map>
+Map& Made(Map*& table)
 {
-    static std::map<std::string, std::optional<std::string_view>> resources;
-    return resources;
+    if (!table)
+        table = new Map;
+    return *table;
 }
 
 }
 
 ResourceRegistration::ResourceRegistration(std::string_view name, std::string_view data)
 {
-    registered()[upper(name)] = data;
+    Made(registered)[upper(name)] = data;
 }
 
 std::optional<std::string_view> FindResource(std::string_view name)
 {
     std::string key = upper(name);
-    if (auto overridden = overrides().find(key); overridden != overrides().end())
-        return overridden->second;
-    if (auto found = registered().find(key); found != registered().end())
-        return found->second;
+    if (overrides)
+        if (auto overridden = overrides->find(key); overridden != overrides->end())
+            return overridden->second;
+    if (registered)
+        if (auto found = registered->find(key); found != registered->end())
+            return found->second;
     return FindNativeResource(key);
 }
 
 ResourceOverride::ResourceOverride(std::string_view name, std::optional<std::string_view> data) : name_(upper(name))
 {
-    if (auto overridden = overrides().find(name_); overridden != overrides().end())
+    OverrideTable& table = Made(overrides);
+    if (auto overridden = table.find(name_); overridden != table.end())
         previous_ = overridden->second;
-    overrides()[name_] = data;
+    table[name_] = data;
 }
 
 ResourceOverride::~ResourceOverride()
 {
     if (previous_)
-        overrides()[name_] = *previous_;
+        (*overrides)[name_] = *previous_;
     else
-        overrides().erase(name_);
+        overrides->erase(name_);
 }
 
 }

@@ -18,23 +18,14 @@ Function User32Function(const char* name)
     return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
 }
 
-GetDpiForSystemFunction GetDpiForSystemIfAny()
-{
-    static const auto function = User32Function<GetDpiForSystemFunction>("GetDpiForSystem");
-    return function;
-}
-
-GetDpiForWindowFunction GetDpiForWindowIfAny()
-{
-    static const auto function = User32Function<GetDpiForWindowFunction>("GetDpiForWindow");
-    return function;
-}
-
-AdjustWindowRectExForDpiFunction AdjustWindowRectExForDpiIfAny()
-{
-    static const auto function = User32Function<AdjustWindowRectExForDpiFunction>("AdjustWindowRectExForDpi");
-    return function;
-}
+// Looked up once before main, when user32, which the toolkit imports, is
+// loaded already; not in guarded function-local statics, as the runtime's
+// first guard starts its threads library, which costs Wine three requests
+// to its server at start-up.
+const GetDpiForSystemFunction getDpiForSystem = User32Function<GetDpiForSystemFunction>("GetDpiForSystem");
+const GetDpiForWindowFunction getDpiForWindow = User32Function<GetDpiForWindowFunction>("GetDpiForWindow");
+const AdjustWindowRectExForDpiFunction adjustWindowRectExForDpi =
+    User32Function<AdjustWindowRectExForDpiFunction>("AdjustWindowRectExForDpi");
 
 }
 
@@ -42,7 +33,7 @@ AdjustWindowRectExForDpiFunction AdjustWindowRectExForDpiIfAny()
 // costs Wine a look at every display each time it is taken.
 int SystemDpi()
 {
-    if (GetDpiForSystemFunction getDpi = GetDpiForSystemIfAny())
+    if (GetDpiForSystemFunction getDpi = getDpiForSystem)
         if (UINT dpi = getDpi())
             return static_cast<int>(dpi);
     HDC screen = GetDC(nullptr);
@@ -54,7 +45,7 @@ int SystemDpi()
 
 int WindowDpi(HWND window)
 {
-    if (GetDpiForWindowFunction getDpi = GetDpiForWindowIfAny())
+    if (GetDpiForWindowFunction getDpi = getDpiForWindow)
         if (UINT dpi = window ? getDpi(window) : 0)
             return static_cast<int>(dpi);
     return SystemDpi();
@@ -76,7 +67,7 @@ int UnscaleUp(int pixels, int dpi)
 SIZE FrameSize(DWORD style, DWORD exStyle, int dpi)
 {
     RECT frame{0, 0, 0, 0};
-    if (AdjustWindowRectExForDpiFunction adjust = AdjustWindowRectExForDpiIfAny()) {
+    if (AdjustWindowRectExForDpiFunction adjust = adjustWindowRectExForDpi) {
         if (adjust(&frame, style, FALSE, exStyle, static_cast<UINT>(dpi)))
             return {frame.right - frame.left, frame.bottom - frame.top};
         frame = RECT{0, 0, 0, 0};

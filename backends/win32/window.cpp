@@ -11,10 +11,16 @@ namespace {
 // request for each window made and for each one gone. All of them live on
 // the one thread that runs the toolkit, the only one that reads this.
 // Never destroyed, as a window may outlive the program's other statics.
+// Made on first use by that thread rather than as a guarded static: the
+// runtime's first guard starts its threads library, which costs Wine three
+// requests to its server at start-up.
+constinit std::unordered_map<HWND, Window*>* toolkitWindows = nullptr;
+
 std::unordered_map<HWND, Window*>& ToolkitWindows()
 {
-    static auto* windows = new std::unordered_map<HWND, Window*>;
-    return *windows;
+    if (!toolkitWindows)
+        toolkitWindows = new std::unordered_map<HWND, Window*>;
+    return *toolkitWindows;
 }
 
 }
