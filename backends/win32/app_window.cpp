@@ -31,9 +31,10 @@ BOOL CALLBACK TakeVisibleOwned(HWND window, LPARAM lParam)
 
 }
 
-AppWindow::AppWindow(const ClassLook& look) : taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated"))
+AppWindow::AppWindow(const ClassLook& look, const AnsiString& title)
+    : taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")), title_(title)
 {
-    if (!RegisterWindowClass(ClassName, look) || !Create(ClassName, AppStyle, 0, nullptr))
+    if (!RegisterWindowClass(ClassName, look) || !Create(ClassName, AppStyle, 0, nullptr, {}, Widen(title).c_str()))
         throw Exception("The desktop cannot be reached");
 }
 
@@ -59,7 +60,10 @@ void AppWindow::StopTimer(Handle timer)
 
 void AppWindow::SetTitle(const AnsiString& title)
 {
+    if (title == title_)
+        return;
     SetWindowTextW(Hwnd(), Widen(title).c_str());
+    title_ = title;
 }
 
 void AppWindow::FormMade(HWND form)

@@ -19,13 +19,15 @@ public:
     static constexpr const wchar_t* ClassName = L"FwApplication";
 
     // Throws Exception when Windows gives no window.
-    explicit AppWindow(const ClassLook& look);
+    AppWindow(const ClassLook& look, const AnsiString& title);
 
     void SetDesktopEvents(DesktopEvents& events) { desktop_ = &events; }
     // 0 when Windows has no timer left.
     Handle StartTimer(unsigned intervalMs, TimerEvents& events);
     void StopTimer(Handle timer);
 
+    // Only a title other than the one it has: under Wine each title set is
+    // a request to the server.
     void SetTitle(const AnsiString& title);
     // The button appears with the first form shown; closing the button
     // closes the first form made, the program's main form.
@@ -46,6 +48,7 @@ private:
     std::unordered_map<Handle, TimerEvents*> timers_;
     Handle nextTimer_ = 1;
     UINT taskbarCreated_;
+    AnsiString title_;
     DesktopEvents* desktop_ = nullptr;
     HWND mainForm_ = nullptr;
     // Hidden while the program is minimised, in z-order, and the one

@@ -2,13 +2,18 @@
 
 #include "backends/win32/error_box.h"
 #include "backends/win32/form_window.h"
+#include "backends/windows/windows_platform.h"
+#include "framework/application.h"
 #include "framework/sysutils.h"
 
 #include <iterator>
 
 namespace fw::win32 {
 
-Win32Toolkit::Win32Toolkit() : look_(LoadClassLook()), app_(look_)
+// The taskbar window is made with the title the framework gives the
+// application from the executable's name, as it tells it next; a title it
+// tells otherwise is set then.
+Win32Toolkit::Win32Toolkit() : look_(LoadClassLook()), app_(look_, ApplicationTitle(windows::ExecutableFileName()))
 {
     if (!FormWindow::RegisterFormClass(look_))
         throw Exception("The desktop cannot be reached");

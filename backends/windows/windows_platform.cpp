@@ -26,7 +26,7 @@ std::optional<std::string> WindowsPlatform::TimeSeparatorText()
     return std::string(buffer, static_cast<std::size_t>(length - 1));
 }
 
-std::string WindowsPlatform::ExecutableName()
+std::string ExecutableFileName()
 {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
@@ -41,6 +41,11 @@ std::string WindowsPlatform::ExecutableName()
     }
     std::wstring_view name = std::wstring_view(path).substr(path.find_last_of(L"\\/") + 1);
     return FromWide(CP_UTF8, name, Unmappable::Replace).value_or(std::string());
+}
+
+std::string WindowsPlatform::ExecutableName()
+{
+    return ExecutableFileName();
 }
 
 void WindowsPlatform::ReportStartFailure(const AnsiString& message)

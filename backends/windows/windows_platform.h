@@ -4,6 +4,10 @@
 
 namespace fw::windows {
 
+// The program's file name without its folder, in UTF-8; empty when Windows
+// does not tell it.
+std::string ExecutableFileName();
+
 // The system's local clock and the user's regional settings, through the
 // Windows API.
 class WindowsPlatform : public Platform {
