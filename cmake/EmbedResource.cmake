@@ -11,4 +11,7 @@ function(embed_resource target name file)
     DEPENDS ${input} ${EMBED_RESOURCE_SCRIPT}
     COMMENT "Embedding ${name}")
   target_sources(${target} PRIVATE ${output})
+  # For a backend that looks into what the program holds (the web's code
+  # page seed).
+  set_property(GLOBAL APPEND PROPERTY COUNTER_EMBEDDED_FILES ${input})
 endfunction()

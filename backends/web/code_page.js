@@ -1,7 +1,8 @@
 // Code page 950 both ways through the browser's text decoders: its Big5 is
 // the Encoding Standard's, a superset of code page 950's characters, so
-// both directions agree with it and no table ships with the module. Its
-// style: CMakeLists.txt.
+// both directions agree with it, and no table of the code page ships with
+// the module, only the pairs of the module's own texts, found by the same
+// search when the module is built. Its style: CMakeLists.txt.
 const LibraryCounterCodePage = {
   // Each lead byte's two-byte sequences decoded in one call when a search
   // first reaches them, each after a line feed: an unmapped sequence with
@@ -9,16 +10,23 @@ const LibraryCounterCodePage = {
   // sequence gives two code points, so the line feeds keep the sequences
   // apart, and the text between the nth and the next is what the nth
   // sequence decodes to. A search goes through the leads in order and
-  // stops at the first that holds the character, so that the few
-  // characters a program's form uses decode a third of the table, not all
-  // of it, before its first frame; each is looked up once. A row stays one
-  // string, searched whole by the engine: split into its sequences, the
-  // rows cost more than their decoding.
+  // stops at the first that holds the character; each is looked up once.
+  // A row stays one string, searched whole by the engine: split into its
+  // sequences, the rows cost more than their decoding. The decoder's first
+  // use and a third of the table, which the form's characters would take,
+  // cost the program's start more than all else it does in the page: the
+  // module's own texts are looked up when it is built (big5_seed.mjs).
   // Leads below 0xA1 are Hong Kong's additions, which code page 950 lacks.
+  // The search's state, made at its first use: the pairs found so far,
+  // the seed's first, and the table's rows as they are decoded.
   $counterBig5: null,
-  $counterBig5Pair__deps: ['$counterBig5'],
+  $counterBig5Pair__deps: ['$counterBig5', '$counterBig5Seed'],
   $counterBig5Pair: function(code) {
-    if (!counterBig5) {
+    if (!counterBig5) counterBig5 = {pairs: new Map(counterBig5Seed), rows: [], decoder: null};
+    const {pairs, rows} = counterBig5;
+    const known = pairs.get(code);
+    if (known !== undefined) return known;
+    if (!counterBig5.decoder) {
       const trails = [];
       for (let t = 0x40; t <= 0x7e; ++t) trails.push(t);
       for (let t = 0xa1; t <= 0xfe; ++t) trails.push(t);
@@ -28,11 +36,9 @@ const LibraryCounterCodePage = {
         pattern[i * 3] = 0x0a;
         pattern[i * 3 + 2] = trails[i];
       }
-      counterBig5 = {trails, pattern, decoder: new TextDecoder('big5'), rows: [], pairs: new Map()};
+      Object.assign(counterBig5, {trails, pattern, decoder: new TextDecoder('big5')});
     }
-    const {trails, pattern, decoder, rows, pairs} = counterBig5;
-    const known = pairs.get(code);
-    if (known !== undefined) return known;
+    const {trails, pattern, decoder} = counterBig5;
     const leads = 0xfe - 0xa1 + 1;
     const row = (index) => {
       if (rows[index] === undefined) {
@@ -64,6 +70,28 @@ const LibraryCounterCodePage = {
     return pair;
   },
 
+  // Bytes of ASCII and the seed's pairs alone, decoded without a decoder
+  // (whose first use is as dear as the search: each seeded pair is one
+  // that the search found to decode to its character); null for any other.
+  $counterBig5Seeded: null,
+  $counterBig5FromSeed__deps: ['$counterBig5Seed', '$counterBig5Seeded'],
+  $counterBig5FromSeed: function(input, length) {
+    if (!counterBig5Seeded) counterBig5Seeded = new Map(counterBig5Seed.map(([code, pair]) => [pair, code]));
+    let text = '';
+    for (let n = input; n < input + length; ++n) {
+      const byte = HEAPU8[n];
+      if (byte < 0x80) {
+        text += String.fromCharCode(byte);
+        continue;
+      }
+      const code = n + 1 < input + length ? counterBig5Seeded.get((byte << 8) | HEAPU8[n + 1]) : undefined;
+      if (code === undefined) return null;
+      text += String.fromCodePoint(code);
+      ++n;
+    }
+    return text;
+  },
+
   // The text the module's bytes are in the encoding, or null where they
   // are none of its texts.
   $counterDecoded: function(encoding, input, length) {
@@ -76,9 +104,10 @@ const LibraryCounterCodePage = {
 
   // Each returns the converted length, or -1 when the input cannot be
   // converted.
-  counter_big5_to_utf8__deps: ['$counterDecoded'],
+  counter_big5_to_utf8__deps: ['$counterDecoded', '$counterBig5FromSeed'],
   counter_big5_to_utf8: function(input, length, out, capacity) {
-    const text = counterDecoded('big5', input, length);
+    let text = counterBig5FromSeed(input, length);
+    if (text === null) text = counterDecoded('big5', input, length);
     return text !== null && lengthBytesUTF8(text) < capacity ? stringToUTF8(text, out, capacity) : -1;
   },
 

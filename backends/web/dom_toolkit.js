@@ -378,8 +378,9 @@ const LibraryCounterDom = {
   counter_dom_icon: function(image, length) {
     const bytes = HEAPU8.slice(image, image + length);
     // The page names the same picture already: the swap waits until the
-    // form has been painted.
-    setTimeout(() => CounterDom.setIcon(bytes), 0);
+    // form has been painted, in the task after the next frame (a timeout
+    // alone would come before that frame and hold it back).
+    requestAnimationFrame(() => setTimeout(() => CounterDom.setIcon(bytes), 0));
   },
 
   counter_dom_ended: function(status) {

@@ -66,11 +66,17 @@ const LibraryCounterPlatform = {
   },
 
   // The file's name as it was loaded, whether from an address or, under
-  // Node, a path of this machine's.
+  // Node, a path of this machine's: its last part, without a query or a
+  // fragment. Taken apart as text, as the first use of a URL parser or a
+  // regular expression is dear at the program's start.
   counter_script_file_name: function() {
-    let name = '';
+    let name = counterScriptAddress;
+    for (const mark of ['?', '#']) {
+      const at = name.indexOf(mark);
+      if (at >= 0) name = name.slice(0, at);
+    }
+    name = name.slice(Math.max(name.lastIndexOf('/'), name.lastIndexOf('\\')) + 1);
     try {
-      name = new URL(counterScriptAddress, 'file:///').pathname.split(/[\\/]/).pop();
       name = decodeURIComponent(name);
     } catch (e) {
     }

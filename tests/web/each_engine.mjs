@@ -5,6 +5,7 @@
 // the test (shifted_clock.mjs); the cases that need a virtual one held still
 // stay in the Chromium tests beside them.
 import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { test } from 'node:test';
@@ -132,6 +133,36 @@ for (const [locale, separator] of [['fi-FI', '.'], ['en-US', ':']]) {
     assert.match(tenths, new RegExp(`^00\\${separator}00\\${separator}0\\d:\\d$`));
   });
 }
+
+// The code page pairs of the description's characters, looked up under the
+// build's Node.js when the module was built (big5_seed.mjs), are those that
+// the same search finds with this engine's own decoder.
+test(`${engine}: the code page pairs found at build time are the engine's`, { skip }, async (t) => {
+  const here = import.meta.dirname ?? new URL('.', import.meta.url).pathname;
+  const [library, seedLibrary, description] = await Promise.all([
+    readFile(join(here, '..', '..', 'backends', 'web', 'code_page.js'), 'utf8'),
+    readFile(join(siteFolder(), '..', 'backends', 'web', 'big5_seed.js'), 'utf8'),
+    readFile(join(here, '..', '..', 'counter', 'counter.form'), 'utf8'),
+  ]);
+  const page = await openPage(t);
+  await page.goto(`${page.url}not-a-page`);
+  const { seed, searched } = await page.evaluate(String(([library, seedLibrary]) => {
+    const entries = {};
+    const load = (source) => new Function('mergeInto', 'LibraryManager', source)(
+      (_, items) => Object.assign(entries, items), { library: {} });
+    load(seedLibrary);
+    load(library);
+    const seed = new Function(`return ${entries.$counterBig5Seed}`)();
+    // The search afresh, with no seed of its own.
+    const search = new Function(`let counterBig5 = null; const counterBig5Seed = [];
+                                 return (${entries.$counterBig5Pair});`)();
+    return { seed, searched: seed.map(([code]) => [code, search(code)]) };
+  }), [library, seedLibrary]);
+  const characters = [...new Set([...description].filter((c) => c.codePointAt(0) >= 0x80))];
+  assert.ok(characters.length > 0);
+  assert.deepEqual(seed.map(([code]) => String.fromCodePoint(code)).sort(), characters.sort());
+  assert.deepEqual(searched, seed);
+});
 
 test(`${engine}: a missing window description shows its box, no form, then the end`, { skip }, async (t) => {
   const page = await openPage(t, { folder: NO_DESCRIPTION });
