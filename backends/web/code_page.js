@@ -13,9 +13,9 @@ const LibraryCounterCodePage = {
   // stops at the first that holds the character; each is looked up once.
   // A row stays one string, searched whole by the engine: split into its
   // sequences, the rows cost more than their decoding. The decoder's first
-  // use and a third of the table, which the form's characters would take,
-  // cost the program's start more than all else it does in the page: the
-  // module's own texts are looked up when it is built (big5_seed.mjs).
+  // use and the third of the table that the form's characters take would
+  // cost the program's start a fifth of its time in the page: the module's
+  // own texts are looked up when it is built (big5_seed.mjs).
   // Leads below 0xA1 are Hong Kong's additions, which code page 950 lacks.
   // The search's state, made at its first use: the pairs found so far,
   // the seed's first, and the table's rows as they are decoded.
