@@ -73,10 +73,12 @@ const LibraryCounterCodePage = {
   // Bytes of ASCII and the seed's pairs alone, decoded without a decoder
   // (whose first use is as dear as the search: each seeded pair is one
   // that the search found to decode to its character); null for any other.
-  $counterBig5Seeded: null,
-  $counterBig5FromSeed__deps: ['$counterBig5Seed', '$counterBig5Seeded'],
+  $counterBig5SeedCharacters: null,
+  $counterBig5FromSeed__deps: ['$counterBig5Seed', '$counterBig5SeedCharacters'],
   $counterBig5FromSeed: function(input, length) {
-    if (!counterBig5Seeded) counterBig5Seeded = new Map(counterBig5Seed.map(([code, pair]) => [pair, code]));
+    if (!counterBig5SeedCharacters) {
+      counterBig5SeedCharacters = new Map(counterBig5Seed.map(([code, pair]) => [pair, code]));
+    }
     let text = '';
     for (let n = input; n < input + length; ++n) {
       const byte = HEAPU8[n];
@@ -84,7 +86,7 @@ const LibraryCounterCodePage = {
         text += String.fromCharCode(byte);
         continue;
       }
-      const code = n + 1 < input + length ? counterBig5Seeded.get((byte << 8) | HEAPU8[n + 1]) : undefined;
+      const code = n + 1 < input + length ? counterBig5SeedCharacters.get((byte << 8) | HEAPU8[n + 1]) : undefined;
       if (code === undefined) return null;
       text += String.fromCodePoint(code);
       ++n;
