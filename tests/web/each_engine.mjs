@@ -138,11 +138,10 @@ for (const [locale, separator] of [['fi-FI', '.'], ['en-US', ':']]) {
 // build's Node.js when the module was built (big5_seed.mjs), are those that
 // the same search finds with this engine's own decoder.
 test(`${engine}: the code page pairs found at build time are the engine's`, { skip }, async (t) => {
-  const here = import.meta.dirname ?? new URL('.', import.meta.url).pathname;
   const [library, seedLibrary, description] = await Promise.all([
-    readFile(join(here, '..', '..', 'backends', 'web', 'code_page.js'), 'utf8'),
+    readFile(new URL('../../backends/web/code_page.js', import.meta.url), 'utf8'),
     readFile(join(siteFolder(), '..', 'backends', 'web', 'big5_seed.js'), 'utf8'),
-    readFile(join(here, '..', '..', 'counter', 'counter.form'), 'utf8'),
+    readFile(new URL('../../counter/counter.form', import.meta.url), 'utf8'),
   ]);
   const page = await openPage(t);
   await page.goto(`${page.url}not-a-page`);
