@@ -7,8 +7,9 @@
 // the first contentful paint and to the page's mark of its whole form shown
 // (and the program's path to its first frame, by its marks),
 // the CPU at 1/100秒 of the page's own process and of the whole browser
-// (the program against the bare page), and the share of the ideal ticks
-// counted in a visible and a hidden page. Prints Markdown.
+// (the program against the bare page and the form written by hand), and
+// the share of the ideal ticks counted in a visible and a hidden page
+// (the program and the bare page). Prints Markdown.
 //
 //   COUNTER_NODE_MODULES=FOLDER node bench/web/bench.mjs SITE_FOLDER
 //   (FOLDER: where npm installed tools/web's packages; scripts/bench-web
@@ -59,25 +60,28 @@ async function waitFor(page, fn, arg, what) {
   throw new Error(`timed out waiting for ${what}`);
 }
 
+// The form is up; then a click at the middle of its 1/100秒 button, as a
+// user's, which leaves the pointer over the form.
+async function clickHundredths(page, form) {
+  await waitFor(page, (selector) => {
+    const box = document.querySelector(`${selector} button`)?.getBoundingClientRect();
+    return Boolean(box && box.width > 0 && box.height > 0);
+  }, form, 'the form');
+  const { x, y } = await page.evaluate((selector) => {
+    const target = [...document.querySelectorAll(`${selector} button`)].find((b) => b.textContent.trim() === '1/100秒');
+    const box = target.getBoundingClientRect();
+    return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+  }, form);
+  await page.click(x, y);
+}
+
 // What each page is, how it is started at 1/100秒 and how many ticks it has
 // counted at a moment of its own clock (the program's own tick-count
 // reading for the program).
 const PAGES = {
   counter: {
     url: counterServer.url,
-    async start(page) {
-      // The form is up; then a click at the middle of the button, as a user's.
-      await waitFor(page, (form) => {
-        const box = document.querySelector(`${form} button`)?.getBoundingClientRect();
-        return Boolean(box && box.width > 0 && box.height > 0);
-      }, FORM, 'the form');
-      const { x, y } = await page.evaluate((form) => {
-        const target = [...document.querySelectorAll(`${form} button`)].find((b) => b.textContent.trim() === '1/100秒');
-        const box = target.getBoundingClientRect();
-        return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
-      }, FORM);
-      await page.click(x, y);
-    },
+    start: (page) => clickHundredths(page, FORM),
     async sample(page) {
       const { text, at } = await page.evaluate((selector) => ({
         text: document.querySelector(selector).textContent,
@@ -88,6 +92,8 @@ const PAGES = {
   },
   form: {
     url: `${bareServer.url}form.html`,
+    start: (page) => clickHundredths(page, '#form'),
+    sample: (page) => page.evaluate(() => ({ ticks: window.bare.ticks, at: performance.now() })),
   },
   bare: {
     url: `${bareServer.url}bare.html`,
@@ -95,8 +101,9 @@ const PAGES = {
     sample: (page) => page.evaluate(() => ({ ticks: window.bare.ticks, at: performance.now() })),
   },
 };
-// The two whose CPU and ticks are compared.
+// The two whose ticks are compared; the CPU is also the form's.
 const NAMES = ['counter', 'bare'];
+const CPU_NAMES = ['counter', 'form', 'bare'];
 // Whose start-ups are compared: these and the other sites.
 const STARTS = ['counter', ...otherSites.map((site) => site.name), 'form', 'bare'];
 for (const site of otherSites) {
@@ -269,22 +276,26 @@ async function measure(engine, out) {
 }
 
 async function cpuRows(engine, out) {
-  const cpu = { counter: { renderer: 0, all: 0, wall: 0 }, bare: { renderer: 0, all: 0, wall: 0 } };
+  const cpu = Object.fromEntries(CPU_NAMES.map((name) => [name, { renderer: 0, all: 0, wall: 0 }]));
   for (let round = 0; round < CPU_ROUNDS; round++) {
-    for (const name of turns(round)) {
+    for (const name of turns(round, CPU_NAMES)) {
       const spent = await cpuOver(engine, name, SECONDS / CPU_ROUNDS);
       for (const key of Object.keys(spent)) cpu[name][key] += spent[key];
     }
   }
   out.push('', `**CPU at 1/100秒** (${SECONDS} s each, ${CPU_ROUNDS} rounds; % of one CPU)`, '',
     `| page | ${engine.rendererName} | all processes |`, '|---|---:|---:|');
-  for (const name of NAMES) {
+  for (const name of CPU_NAMES) {
     const { renderer, all, wall } = cpu[name];
     out.push(`| ${name} | ${((100 * renderer) / wall).toFixed(2)} | ${((100 * all) / wall).toFixed(2)} |`);
   }
-  out.push(`| ratio | ${ratio(cpu.counter.renderer / cpu.counter.wall, cpu.bare.renderer / cpu.bare.wall)} | ` +
-    `${ratio(cpu.counter.all / cpu.counter.wall, cpu.bare.all / cpu.bare.wall)} |`);
-
+  // The program against the bare page, and how much of that the form
+  // itself costs, written by hand.
+  const share = (name, key) => cpu[name][key] / cpu[name].wall;
+  for (const [over, under] of [['counter', 'bare'], ['counter', 'form'], ['form', 'bare']]) {
+    out.push(`| ${over} / ${under} | ${ratio(share(over, 'renderer'), share(under, 'renderer'))} | ` +
+      `${ratio(share(over, 'all'), share(under, 'all'))} |`);
+  }
 }
 
 async function fidelityRows(engine, out) {
