@@ -122,7 +122,10 @@ MadeWidget WebToolkit::CreateWidget(WidgetKind kind, Handle parent, const Widget
     if (kind == WidgetKind::Label)
         labels_[handle] = {};
     counter_dom_create(handle, DomKind(kind), parent);
-    return TellMadeState(*this, handle, state);
+    making_ = true;
+    MadeWidget made = TellMadeState(*this, handle, state);
+    making_ = false;
+    return made;
 }
 
 void WebToolkit::DestroyWidget(Handle widget)
@@ -169,8 +172,8 @@ TSize WebToolkit::SetFont(Handle widget, const TFont& font)
     int extent[2] = {};
     counter_dom_font(widget, CssFontFamily(font.Name).c_str(), CharacterPixelsToSet(font.Height), font.Bold,
                      font.Italic, font.Underline, font.StrikeOut, CssColor(font.Color).c_str(),
-                     label != labels_.end() ? extent : nullptr);
-    if (label == labels_.end())
+                     label != labels_.end() && !making_ ? extent : nullptr);
+    if (label == labels_.end() || making_)
         return {};
     label->second.reset();
     return {extent[0], extent[1]};
