@@ -155,7 +155,7 @@ const LibraryCounterDom = {
   // kind: "form", "label", "button" or "bevel".
   counter_dom_create: function(handle, kind, parent) {
     const name = UTF8ToString(kind);
-    const widget = {kind: name, cssFont: '', lineHeight: 0, form: null};
+    const widget = {kind: name, cssFont: '', lineHeight: 0, form: null, text: null};
     if (name === 'form') {
       widget.element = document.createElement('div');
       widget.element.className = 'counter-form';
@@ -218,18 +218,23 @@ const LibraryCounterDom = {
       return;
     }
     if (widget.kind === 'bevel') return;
-    const node = widget.element.firstChild;
-    if (!node) {
-      widget.element.textContent = value;
-    } else if (node.data !== value) {
-      // The text node keeps its place: only its characters change.
-      node.data = value;
-      // Text the program changes while its window shows is a reading: a
-      // timer to a screen reader, which reads it when asked and does not
-      // announce every change.
-      if (widget.kind === 'label' && !widget.reading && widget.form && widget.form.shown) {
-        widget.reading = true;
-        widget.element.setAttribute('role', 'timer');
+    // Only this sets a widget's text: the last one set is the one shown,
+    // and is compared without reading the page's node back.
+    if (widget.text !== value) {
+      widget.text = value;
+      const node = widget.element.firstChild;
+      if (!node) {
+        widget.element.textContent = value;
+      } else {
+        // The text node keeps its place: only its characters change.
+        node.data = value;
+        // Text the program changes while its window shows is a reading: a
+        // timer to a screen reader, which reads it when asked and does not
+        // announce every change.
+        if (widget.kind === 'label' && !widget.reading && widget.form && widget.form.shown) {
+          widget.reading = true;
+          widget.element.setAttribute('role', 'timer');
+        }
       }
     }
     if (extent) CounterDom.put(extent, CounterDom.extent(widget));

@@ -28,6 +28,18 @@ TEST_F(Window, ShowsTheDesignCaptionsAndNothingMovesUntilAButtonIsPressed)
         EXPECT_EQ(driver->Text(row.component), row.text) << row.component;
 }
 
+// Each text a label is given is the one it shows: the text it had before
+// it was emptied, and the same text twice.
+TEST_F(Window, ALabelEmptiedAndWrittenAgainShowsEachText)
+{
+    TLabel& label = LabelNamed("Label1");
+    for (const char* text : {"", "00:00:01:23", "", "00:00:01:23", "0", "0"}) {
+        SCOPED_TRACE(text);
+        label.SetCaption(text);
+        EXPECT_EQ(driver->Text("Label1"), text);
+    }
+}
+
 const char* const ButtonCaptions[] = {"分", "秒", "1/10秒", "1/100秒"};
 
 class Modes : public Window, public ::testing::WithParamInterface<ModeRow> {};
