@@ -66,13 +66,15 @@ const LibraryCounterDom = {
     },
 
     // A label's text's extent on one line in its font, in CSS pixels; an
-    // empty text keeps the height of the last, as one line's.
+    // empty text keeps the height of the last, as one line's, and needs no
+    // layout (a label being made is given its font before its text).
     extent: (widget) => {
+      if (!widget.text) return [0, widget.lineHeight];
       const range = document.createRange();
       range.selectNodeContents(widget.element);
       const box = range.getBoundingClientRect();
       const scale = widget.form ? widget.form.scale : 1;
-      if (widget.element.textContent !== '') widget.lineHeight = Math.ceil(box.height / scale - 0.01);
+      widget.lineHeight = Math.ceil(box.height / scale - 0.01);
       return [Math.ceil(box.width / scale - 0.01), widget.lineHeight];
     },
 

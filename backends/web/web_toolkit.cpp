@@ -122,10 +122,7 @@ MadeWidget WebToolkit::CreateWidget(WidgetKind kind, Handle parent, const Widget
     if (kind == WidgetKind::Label)
         labels_[handle] = {};
     counter_dom_create(handle, DomKind(kind), parent);
-    making_ = true;
-    MadeWidget made = TellMadeState(*this, handle, state);
-    making_ = false;
-    return made;
+    return TellMadeState(*this, handle, state);
 }
 
 void WebToolkit::DestroyWidget(Handle widget)
@@ -172,8 +169,8 @@ TSize WebToolkit::SetFont(Handle widget, const TFont& font)
     int extent[2] = {};
     counter_dom_font(widget, CssFontFamily(font.Name).c_str(), CharacterPixelsToSet(font.Height), font.Bold,
                      font.Italic, font.Underline, font.StrikeOut, CssColor(font.Color).c_str(),
-                     label != labels_.end() && !making_ ? extent : nullptr);
-    if (label == labels_.end() || making_)
+                     label != labels_.end() ? extent : nullptr);
+    if (label == labels_.end())
         return {};
     label->second.reset();
     return {extent[0], extent[1]};

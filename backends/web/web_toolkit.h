@@ -52,9 +52,6 @@ private:
     // The labels, whose texts are measured, each with whether the digits
     // of its font share one width, once asked.
     std::map<Handle, std::optional<bool>> labels_;
-    // While a widget is made its font comes before its text: a measure of
-    // the font alone would be a layout of no text, and is left out.
-    bool making_ = false;
     std::map<Handle, TimerEvents*> timers_;
     std::map<int, std::function<void()>> boxes_;
     Handle nextHandle_ = 1;
