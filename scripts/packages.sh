@@ -1,5 +1,7 @@
 # Debian 12 packages the project needs, and a helper that installs the ones
-# that are missing (through sudo when not run as root).
+# that are missing (through sudo when not run as root). The lists are for
+# the scripts that source this file.
+# shellcheck shell=sh disable=SC2034
 
 BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libxcb1-dev libfontconfig-dev libxft-dev fonts-wqy-microhei fonts-liberation2"
 # The benchmarks' own tools, built with the tests.
@@ -35,6 +37,32 @@ WINDOWS_GUEST_HOST_PACKAGES="qemu-system-x86 debootstrap"
 WEB_BUILD_PACKAGES="cmake ninja-build emscripten librsvg2-bin"
 WEB_TEST_PACKAGES="$WEB_BUILD_PACKAGES googletest chromium firefox-esr webkit2gtk-driver fonts-wqy-microhei fonts-liberation2"
 
+# Seconds to wait for another apt-get or an unattended upgrade to let go of
+# APT's locks.
+APT_LOCK_TIMEOUT=600
+
+apt_locked() {
+    lslocks -n -o PATH | grep -qx -e /var/lib/dpkg/lock-frontend -e /var/lib/dpkg/lock \
+        -e /var/lib/apt/lists/lock -e /var/cache/apt/archives/lock
+}
+
+# apt_get ARG...: apt-get through $sudo (install_packages sets it), waiting
+# for APT's locks. DPkg::Lock::Timeout has it wait for dpkg's, but
+# apt-get update takes the lists' lock without waiting: a command that
+# fails while another process holds one of the locks runs again once they
+# are free.
+apt_get() {
+    waited=0
+    until $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$APT_LOCK_TIMEOUT" "$@"; do
+        apt_locked && [ "$waited" -lt "$APT_LOCK_TIMEOUT" ] || return 1
+        echo "Waiting for another apt-get to let go of APT's locks..."
+        while apt_locked && [ "$waited" -lt "$APT_LOCK_TIMEOUT" ]; do
+            sleep 5
+            waited=$((waited + 5))
+        done
+    done
+}
+
 install_packages() {
     missing=""
     for package in "$@"; do
@@ -52,15 +80,20 @@ install_packages() {
     *:i386*)
         dpkg --print-foreign-architectures | grep -qx i386 || $sudo dpkg --add-architecture i386 ;;
     esac
-    $sudo apt-get update
+    apt_get update
     # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $missing
+    apt_get install -y --no-install-recommends $missing
 }
 
 # npm for the page tests' one dependency, from Debian where no npm is on
 # the PATH: Debian's package would take the place of a newer Node.js's own.
+# npm_package prints the package's name where it is needed, for a list.
+npm_package() {
+    command -v npm >/dev/null 2>&1 || echo npm
+}
 install_npm() {
-    command -v npm >/dev/null 2>&1 || install_packages npm
+    # shellcheck disable=SC2046
+    install_packages $(npm_package)
 }
 
 # The release builds the scripts start, one configuration per folder, so
