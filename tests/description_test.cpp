@@ -2,8 +2,12 @@
 
 #include "framework/resources.h"
 
+#include <cstdint>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -100,6 +104,51 @@ TEST_F(FormTest, EachWidgetIsToldItsStateOnceWhenLoaded)
                                                         form->Button3->Handle(), form->Button4->Handle()}));
 }
 
+// The components go last made first, each widget before the window that
+// holds it, and the toolkit hears nothing more of the content or the tab
+// order while they go.
+TEST_F(FormTest, TheWidgetsGoLastMadeFirstWithNothingMoreTold)
+{
+    std::vector<fw::Handle> expected;
+    for (int i = form->ComponentCount() - 1; i >= 0; --i)
+        if (auto* control = dynamic_cast<TControl*>(form->Components(i)))
+            expected.push_back(control->Handle());
+    expected.push_back(form->Handle());
+    std::size_t before = backend.CallsToTheFirstFrame().size();
+    form.reset();
+    std::vector<fw::Handle> destroyed;
+    const auto& calls = backend.CallsToTheFirstFrame();
+    for (std::size_t i = before; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].what, "DestroyWidget") << i;
+        destroyed.push_back(calls[i].widget);
+    }
+    EXPECT_EQ(destroyed, expected);
+}
+
+// A resource is found whatever the case of its name; an override hides
+// what is stored under the name until it goes, and the one before it is in
+// force again.
+TEST(Resources, FoundWhateverTheCaseAndOverriddenInTurn)
+{
+    EXPECT_EQ(fw::FindResource("az_spare"), std::nullopt);
+    {
+        fw::ResourceOverride outer("az_spare", "outer");
+        EXPECT_EQ(fw::FindResource("AZ_SPARE"), "outer");
+        {
+            fw::ResourceOverride inner("AZ_SPARE", "inner");
+            EXPECT_EQ(fw::FindResource("Az_Spare"), "inner");
+            {
+                fw::ResourceOverride hidden("aZ_sPARE", std::nullopt);
+                EXPECT_EQ(fw::FindResource("az_spare"), std::nullopt);
+            }
+            EXPECT_EQ(fw::FindResource("az_spare"), "inner");
+        }
+        EXPECT_EQ(fw::FindResource("az_spare"), "outer");
+    }
+    EXPECT_EQ(fw::FindResource("az_spare"), std::nullopt);
+    EXPECT_NE(fw::FindResource("tform1"), std::nullopt);
+}
+
 TEST_F(HeadlessTest, MissingDescriptionRaisesResNotFound)
 {
     fw::ResourceOverride hidden("TFORM1", std::nullopt);
@@ -126,6 +175,25 @@ TEST_F(HeadlessTest, NoWindowLeftRaisesAndLeavesNothing)
         EXPECT_EQ(backend.WidgetCount(), 0u) << left;
     }
     backend.SetWidgetsLeft(std::nullopt);
+}
+
+// A window that the toolkit cannot show, as one it cannot make.
+TEST(FormShow, AWindowTheToolkitCannotShowRaises)
+{
+    struct Unshowable : fw::headless::HeadlessBackend {
+        bool ShowWindow(fw::Handle) override { return false; }
+    } backend;
+    struct Installed {
+        explicit Installed(Unshowable& backend) { fw::InitRuntime(backend, backend); }
+        ~Installed() { fw::ShutdownRuntime(); }
+    } installed(backend);
+    TForm1 form(nullptr);
+    try {
+        form.Show();
+        FAIL() << "no exception";
+    } catch (const EOutOfResources& error) {
+        EXPECT_EQ(error.Message().bytes(), "Error creating window");
+    }
 }
 
 struct BrokenCase {
@@ -178,6 +246,24 @@ TEST_F(HeadlessTest, AControlGivenAParentAfterLoadingGetsItsWidgetThen)
     const auto& widget = backend.WidgetOf(label->Handle());
     EXPECT_EQ(widget.parent, form.Handle());
     EXPECT_EQ(widget.text.bytes(), "late");
+
+    // A button joins the tab order once its widget exists, and not before:
+    // the form tells it once.
+    auto tabOrders = [this] {
+        int told = 0;
+        for (const auto& call : backend.CallsToTheFirstFrame())
+            told += call.what == "SetTabOrder";
+        return told;
+    };
+    int told = tabOrders();
+    auto* button = new TButton(&form);
+    button->SetTabOrder(4);
+    button->SetParent(&form);
+    ASSERT_NE(button->Handle(), 0u);
+    const std::vector<fw::Handle>& stops = backend.WidgetOf(form.Handle()).tabStops;
+    ASSERT_EQ(stops.size(), 5u);
+    EXPECT_EQ(stops.back(), button->Handle());
+    EXPECT_EQ(tabOrders(), told + 1);
 }
 
 class BrokenDescription : public HeadlessTest, public ::testing::WithParamInterface<BrokenCase> {};
@@ -185,10 +271,10 @@ class BrokenDescription : public HeadlessTest, public ::testing::WithParamInterf
 TEST_P(BrokenDescription, GivesAClearExceptionAndNoWidgets)
 {
     const BrokenCase& c = GetParam();
-    std::string text = realDescription();
-    if (c.from.empty())
-        text = c.to;
-    else {
+    // A whole text is a copy of the row's alone: a read past its end leaves
+    // the allocation, where the address sanitizer sees it.
+    std::string text = c.from.empty() ? c.to : realDescription();
+    if (!c.from.empty()) {
         std::size_t at = text.find(c.from);
         ASSERT_NE(at, std::string::npos) << c.from;
         text.replace(at, c.from.size(), c.to);
@@ -256,7 +342,263 @@ INSTANTIATE_TEST_SUITE_P(
                            s += "object A: TForm1\n";
                        return s;
                    }()),
-                   "Window description, line 33: objects nested too deeply: object"}),
+                   "Window description, line 33: objects nested too deeply: object"},
+        BrokenCase{"UnterminatedAtTheEnd", "", "object Form1: TForm1\n  Caption = 'Form1",
+                   "Window description, line 2: unterminated string"},
+        BrokenCase{"TextAfterTheLastEnd", "    OnTimer = Timer1Timer\n  end\nend",
+                   "    OnTimer = Timer1Timer\n  end\nend\nobject Form2: TForm1",
+                   "Window description, line 133: text after the last 'end': object"},
+        BrokenCase{"ObjectMisspelt", "object Form1: TForm1", "objet Form1: TForm1",
+                   "Window description, line 1: 'object' expected: objet"},
+        BrokenCase{"ComponentNameMissing", "object Bevel1: TBevel", "object : TBevel",
+                   "Window description, line 16: a component name expected: :"},
+        BrokenCase{"ColonMistyped", "object Form1: TForm1", "object Form1; TForm1",
+                   "Window description, line 1: ':' expected: ;"},
+        BrokenCase{"ClassNameCutOff", "", "object Form1:",
+                   "Window description, line 1: a class name expected before the end of the text"},
+        BrokenCase{"PropertyNameQuoted", "    Height = 41\n  end\n  object Label1",
+                   "    'Height' = 41\n  end\n  object Label1",
+                   "Window description, line 20: a property name expected: 'Height'"},
+        BrokenCase{"EqualsMissing", "    Height = 41\n  end\n  object Label1", "    Height 41\n  end\n  object Label1",
+                   "Window description, line 20: '=' expected: 41"},
+        // A word is ASCII letters, digits, '_' and '.', from its first letter
+        // or '_' on.
+        BrokenCase{"UnknownPropertyOfEveryWordCharacter", "    Height = 41\n  end\n  object Label1",
+                   "    Zz_Aa.09 = 41\n  end\n  object Label1",
+                   "Window description, line 20: unknown property: Zz_Aa.09"},
+        BrokenCase{"UnknownPropertyOfTheForm", "TextHeight = 13", "TextHight = 13",
+                   "Window description, line 15: unknown property: TextHight"},
+        BrokenCase{"UnknownFontProperty", "Font.Name = 'MS Sans Serif'", "Font.Size = 8",
+                   "Window description, line 11: unknown property: Font.Size"},
+        BrokenCase{"ValueMissing", "    OnTimer = Timer1Timer\n", "    OnTimer =\n",
+                   "Window description, line 131: a value expected: end"},
+        BrokenCase{"MalformedValue", "Left = 250", "Left = (250)", "Window description, line 2: malformed value: ("},
+        BrokenCase{"NumberBeyondAnyInteger", "Top = 110", "Top = 99999999999999999999",
+                   "Window description, line 3: malformed number: 99999999999999999999"},
+        BrokenCase{"NotAQuotedText", "Caption = 'Form1'", "Caption = Form1",
+                   "Window description, line 6: a quoted text expected: Form1"},
+        BrokenCase{"NotAName", "OnClick = Button4Click", "OnClick = 'Button4Click'",
+                   "Window description, line 126: a name expected: 'Button4Click'"},
+        BrokenCase{"NotASet", "Font.Style = [fsBold]", "Font.Style = fsBold",
+                   "Window description, line 64: a set expected: fsBold"},
+        BrokenCase{"SetWithoutComma", "Font.Style = [fsBold]", "Font.Style = [fsBold fsItalic]",
+                   "Window description, line 64: ',' expected: fsItalic"},
+        BrokenCase{"SetMemberMissing", "Font.Style = [fsBold]", "Font.Style = [fsBold,]",
+                   "Window description, line 64: a set member expected: ]"},
+        // A set is named as a whole.
+        BrokenCase{"UnknownFontStyle", "Font.Style = [fsBold]", "Font.Style = [fsBold, fsBlink]",
+                   "Window description, line 64: unknown font style fsBlink: [...]"},
+        BrokenCase{"UnknownCharacterSet", "Font.Charset = DEFAULT_CHARSET", "Font.Charset = SHIFTJIS_CHARSET",
+                   "Window description, line 8: unknown character set: SHIFTJIS_CHARSET"},
+        BrokenCase{"ComponentHoldingOne", "    Height = 41\n  end\n  object Label1",
+                   "    Height = 41\n    object Inner: TLabel\n    end\n  end\n  object Label1",
+                   "Window description, line 21: Bevel1 cannot hold components: Inner"},
+        BrokenCase{"DuplicateName", "object Bevel3: TBevel", "object Bevel1: TBevel",
+                   "Window description, line 67: duplicate component name: Bevel1"},
+        // Within the range, only the resolution the sizes are given in.
+        BrokenCase{"ResolutionBelowTheRange", "PixelsPerInch = 96", "PixelsPerInch = 0",
+                   "Window description, line 14: number out of range: 0"},
+        BrokenCase{"ResolutionAtItsLeast", "PixelsPerInch = 96", "PixelsPerInch = 1",
+                   "Window description, line 14: unsupported resolution: 1"},
+        BrokenCase{"ResolutionAtItsMost", "PixelsPerInch = 96", "PixelsPerInch = 10000",
+                   "Window description, line 14: unsupported resolution: 10000"},
+        BrokenCase{"ResolutionAboveTheRange", "PixelsPerInch = 96", "PixelsPerInch = 10001",
+                   "Window description, line 14: number out of range: 10001"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Each ranged number of the description: both ends are taken, one beyond
+// either is refused.
+struct RangeCase {
+    const char* name;
+    std::string written;  // as the description writes it
+    int least;
+    int most;
+    int line;
+    std::function<std::int64_t(const TForm1&)> read;
+};
+
+void PrintTo(const RangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RangedProperty : public HeadlessTest, public ::testing::WithParamInterface<RangeCase> {
+protected:
+    std::string Written(std::int64_t value) const
+    {
+        const RangeCase& c = GetParam();
+        std::string text = realDescription();
+        std::string property = c.written.substr(0, c.written.find(" = "));
+        text.replace(text.find(c.written), c.written.size(), property + " = " + std::to_string(value));
+        return text;
+    }
+};
+
+TEST_P(RangedProperty, TakesBothEndsAndRefusesOneBeyond)
+{
+    const RangeCase& c = GetParam();
+    for (int end : {c.least, c.most}) {
+        std::string text = Written(end);
+        fw::ResourceOverride changed("TFORM1", text);
+        try {
+            TForm1 form(nullptr);
+            EXPECT_EQ(c.read(form), end);
+        } catch (const Exception& error) {
+            ADD_FAILURE() << end << ": " << Utf8(error.Message());
+        }
+    }
+    for (std::int64_t beyond : {std::int64_t{c.least} - 1, std::int64_t{c.most} + 1}) {
+        std::string text = Written(beyond);
+        fw::ResourceOverride changed("TFORM1", text);
+        try {
+            TForm1 form(nullptr);
+            ADD_FAILURE() << beyond << " taken";
+        } catch (const Exception& error) {
+            EXPECT_EQ(Utf8(error.Message()), "Window description, line " + std::to_string(c.line)
+                                                 + ": number out of range: " + std::to_string(beyond));
+        }
+        EXPECT_EQ(backend.WidgetCount(), 0u) << beyond;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Properties, RangedProperty,
+    ::testing::Values(RangeCase{"Left", "Left = 250", -100000, 100000, 2, [](const TForm1& f) { return f.Left(); }},
+                      RangeCase{"Top", "Top = 110", -100000, 100000, 3, [](const TForm1& f) { return f.Top(); }},
+                      RangeCase{"Width", "Width = 267", 0, 100000, 4, [](const TForm1& f) { return f.Width(); }},
+                      RangeCase{"Height", "Height = 238", 0, 100000, 5, [](const TForm1& f) { return f.Height(); }},
+                      RangeCase{"Colour", "Color = clBtnFace", 0, 0xFFFFFF, 7,
+                                [](const TForm1& f) { return std::int64_t{f.Color()}; }},
+                      RangeCase{"FontHeight", "Font.Height = -11", -1000, 1000, 10,
+                                [](const TForm1& f) { return f.Font().Height; }},
+                      RangeCase{"TextHeight", "TextHeight = 13", 0, 10000, 15,
+                                [](const TForm1& f) { return f.TextHeight(); }},
+                      RangeCase{"TabOrder", "TabOrder = 3", 0, 32767, 125,
+                                [](const TForm1& f) { return f.Button4->TabOrder(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the description may say that the real one does not, and how it is
+// read.
+struct EditedCase {
+    const char* name;
+    // The first place of each `first` becomes its `second`; an empty one
+    // stands for the whole text.
+    std::vector<std::pair<std::string, std::string>> edits;
+    std::function<void(const TForm1&, const fw::headless::HeadlessBackend&)> check;
+};
+
+void PrintTo(const EditedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class EditedDescription : public HeadlessTest, public ::testing::WithParamInterface<EditedCase> {};
+
+TEST_P(EditedDescription, IsReadAsWritten)
+{
+    std::string text = realDescription();
+    for (const auto& [from, to] : GetParam().edits) {
+        if (from.empty()) {
+            text = to;
+            continue;
+        }
+        std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    }
+    fw::ResourceOverride changed("TFORM1", text);
+    try {
+        TForm1 form(nullptr);
+        GetParam().check(form, backend);
+    } catch (const Exception& error) {
+        FAIL() << Utf8(error.Message());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditedDescription,
+    ::testing::Values(
+        EditedCase{"APlusSign", {{"Left = 250", "Left = +250"}},
+                   [](const TForm1& f, const auto&) { EXPECT_EQ(f.Left(), 250); }},
+        EditedCase{"LinesEndingInCrLf", {{"Left = 250\n  Top = 110\n", "Left = 250\r\n  Top = 110\r\n"}},
+                   [](const TForm1& f, const auto&) {
+                       EXPECT_EQ(f.Left(), 250);
+                       EXPECT_EQ(f.Top(), 110);
+                   }},
+        EditedCase{"ADoubledQuote", {{"Caption = 'Form1'", "Caption = 'It''s'"}},
+                   [](const TForm1& f, const auto& backend) {
+                       EXPECT_EQ(Utf8(f.Caption()), "It's");
+                       EXPECT_EQ(Utf8(backend.WidgetOf(f.Handle()).text), "It's");
+                   }},
+        // Taken after its own font, the form's replaces it.
+        EditedCase{"ParentFontTrue",
+                   {{"    Font.Style = [fsBold]\n    ParentFont = False",
+                     "    Font.Style = [fsBold]\n    ParentFont = True"}},
+                   [](const TForm1& f, const auto&) {
+                       EXPECT_TRUE(f.Label3->ParentFont());
+                       EXPECT_EQ(f.Label3->Font(), f.Font());
+                   }},
+        EditedCase{"CharacterSets",
+                   {{"  Font.Charset = DEFAULT_CHARSET\n  Font.Color", "  Font.Charset = ANSI_CHARSET\n  Font.Color"},
+                    {"'use Function'\n    Font.Charset = DEFAULT_CHARSET",
+                     "'use Function'\n    Font.Charset = CHINESEBIG5_CHARSET"}},
+                   [](const TForm1& f, const auto&) {
+                       EXPECT_EQ(f.Font().Charset, TFontCharset::Ansi);
+                       EXPECT_EQ(f.Button1->Font().Charset, TFontCharset::Ansi);
+                       EXPECT_EQ(f.Label1->Font().Charset, TFontCharset::ChineseBig5);
+                       EXPECT_EQ(f.Label2->Font().Charset, TFontCharset::Default);
+                   }},
+        // A label's empty set clears the styles it took from the form.
+        EditedCase{"EveryFontStyle",
+                   {{"  Font.Style = []\n  OldCreateOrder",
+                     "  Font.Style = [fsBold, fsItalic, fsUnderline, fsStrikeOut]\n  OldCreateOrder"}},
+                   [](const TForm1& f, const auto&) {
+                       const TFont& font = f.Font();
+                       EXPECT_TRUE(font.Bold && font.Italic && font.Underline && font.StrikeOut);
+                       EXPECT_EQ(f.Button1->Font(), font);
+                       EXPECT_TRUE(f.Button1->ParentFont());
+                       const TFont& own = f.Label1->Font();
+                       EXPECT_FALSE(own.Bold || own.Italic || own.Underline || own.StrikeOut);
+                   }},
+        EditedCase{"TheBevelsOnlyLookNamed",
+                   {{"    Height = 41\n  end\n  object Label1",
+                     "    Height = 41\n    Shape = bsBox\n    Style = bsLowered\n  end\n  object Label1"}},
+                   [](const TForm1& f, const auto&) { EXPECT_EQ(f.Bevel1->BoundsRect(), (TRect{8, 40, 161, 41})); }},
+        // A plain colour is 0x00BBGGRR; a role, the desktop palette's index
+        // with the high byte set.
+        EditedCase{"EachNamedColour",
+                   {{"Color = clBtnFace", "Color = clBtnShadow"},
+                    {"  Font.Color = clWindowText\n  Font.Height = -11",
+                     "  Font.Color = clBtnHighlight\n  Font.Height = -11"},
+                    {"'use Function'\n    Font.Charset = DEFAULT_CHARSET\n    Font.Color = clWindowText",
+                     "'use Function'\n    Font.Charset = DEFAULT_CHARSET\n    Font.Color = clBlack"},
+                    {"'use TDateTime'\n    Font.Charset = DEFAULT_CHARSET\n    Font.Color = clWindowText",
+                     "'use TDateTime'\n    Font.Charset = DEFAULT_CHARSET\n    Font.Color = clWhite"},
+                    {"    ParentFont = False\n  end\n  object Button1",
+                     "    ParentFont = False\n    Color = clBtnFace\n  end\n  object Button1"}},
+                   [](const TForm1& f, const auto&) {
+                       EXPECT_EQ(f.Color(), 0xFF000010u);
+                       EXPECT_EQ(f.Label1->Color(), 0xFF000010u);
+                       EXPECT_EQ(f.Font().Color, 0xFF000014u);
+                       EXPECT_EQ(f.Label1->Font().Color, 0x000000u);
+                       EXPECT_EQ(f.Label2->Font().Color, 0xFFFFFFu);
+                       EXPECT_EQ(f.Label3->Font().Color, 0x800000u);
+                       EXPECT_EQ(f.Label4->Font().Color, 0xFF000008u);
+                       EXPECT_EQ(f.Label4->Color(), 0xFF00000Fu);
+                   }},
+        // However little the form holds, the toolkit is told its content
+        // and its tab order once it is read.
+        EditedCase{"AnEmptyForm", {{"", "object Form1: TForm1\nend\n"}},
+                   [](const TForm1& f, const auto& backend) {
+                       EXPECT_EQ(f.ComponentCount(), 0);
+                       const auto& window = backend.WidgetOf(f.Handle());
+                       EXPECT_EQ(window.contentExtent, (TSize{0, 0}));
+                       EXPECT_EQ(window.contentExtentChanges, 1);
+                       int tabOrders = 0;
+                       for (const auto& call : backend.CallsToTheFirstFrame())
+                           tabOrders += call.what == "SetTabOrder";
+                       EXPECT_EQ(tabOrders, 1);
+                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }
