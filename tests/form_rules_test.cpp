@@ -40,7 +40,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, TabSequenceTable,
                                            TabCase{"Gaps", {7, 0, 30}, {2, 1, 3}},
                                            TabCase{"TiesByCreation", {1, 0, 1, 0}, {2, 4, 1, 3}},
                                            TabCase{"UngivenLastByCreation", {-1, 2, -1, 0}, {4, 2, 1, 3}},
-                                           TabCase{"AllUngiven", {-1, -1, -1}, {1, 2, 3}}),
+                                           TabCase{"AllUngiven", {-1, -1, -1}, {1, 2, 3}},
+                                           // Enough stops that an unstable sort would reorder the ties.
+                                           TabCase{"TiesAmongSeventeen",
+                                                   {0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1},
+                                                   {1, 4, 7, 10, 13, 16, 2, 5, 8, 11, 14, 17, 3, 6, 9, 12, 15}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormTest, TheToolkitGetsTheFormsTabStopsInOrderAsTheyChange)
@@ -131,6 +135,76 @@ TEST_F(FormTest, LabelsTellTheToolkitWhetherTheyAreSizedToTheirText)
     EXPECT_EQ(backend.WidgetOf(label->Handle()).bounds, (TRect{fixed.Left, fixed.Top, extent.Width, extent.Height}));
 }
 
+// Controls that follow the form take each colour and font it is given,
+// until they are given their own.
+TEST_F(FormTest, ControlsFollowTheFormsColourAndFontUntilGivenTheirOwn)
+{
+    TLabel* labels[] = {form->Label1, form->Label2, form->Label3, form->Label4};
+    for (TColor colour : {clWhite, clBtnFace}) {
+        form->SetColor(colour);
+        for (TLabel* label : labels) {
+            EXPECT_EQ(label->Color(), colour) << label->Name();
+            EXPECT_EQ(backend.WidgetOf(label->Handle()).color, colour) << label->Name();
+        }
+    }
+    form->Label1->SetColor(clBlack);
+    form->SetColor(clWhite);
+    EXPECT_EQ(form->Label1->Color(), clBlack);
+    EXPECT_EQ(form->Label2->Color(), clWhite);
+
+    TFont designed = form->Font();
+    TFont bold = designed;
+    bold.Bold = true;
+    TFont big = bold;
+    big.Height = -13;
+    for (const TFont& font : {bold, big}) {
+        form->SetFont(font);
+        for (TButton* button : {form->Button1, form->Button2, form->Button3}) {
+            EXPECT_EQ(button->Font(), font) << button->Name();
+            EXPECT_EQ(backend.WidgetOf(button->Handle()).font, font) << button->Name();
+            EXPECT_TRUE(button->ParentFont()) << button->Name();
+        }
+        EXPECT_EQ(form->Button4->Font(), designed);
+        EXPECT_EQ(form->Label1->Font().Height, -19);
+    }
+    form->Button1->SetFont(designed);
+    EXPECT_FALSE(form->Button1->ParentFont());
+    form->SetFont(bold);
+    EXPECT_EQ(form->Button1->Font(), designed);
+    EXPECT_EQ(form->Button2->Font(), bold);
+}
+
+// A toolkit that takes a widget's state in parts is told all of it, the
+// font before the text that is measured in it, and the bounds last.
+TEST_F(HeadlessTest, AWidgetToldItsStateInPartsHasItAllWithTheBoundsFittedLast)
+{
+    struct : fw::WidgetEvents {
+    } events;
+    struct Case {
+        fw::WidgetState state;
+        TRect bounds;  // with the extent of the text in its font
+    };
+    const TFont font{.Height = -19};
+    const TSize extent = fw::headless::HeadlessToolkit::Extent(font, "00:00");
+    for (const Case& c :
+         {Case{{"Label9", {5, 6, 70, 20}, "00:00", font, clWhite, true}, {5, 6, extent.Width, extent.Height}},
+          Case{{"Bevel9", {8, 9, 100, 41}, "", font, std::nullopt, std::nullopt}, {8, 9, 100, 41}}}) {
+        fw::Handle handle = backend.CreateWidget(fw::WidgetKind::Label, 0, fw::WidgetState{}, events).handle;
+        fw::MadeWidget made = fw::TellMadeState(backend, handle, c.state);
+        EXPECT_EQ(made.handle, handle);
+        EXPECT_EQ(made.textExtent, fw::headless::HeadlessToolkit::Extent(font, c.state.text));
+        const fw::headless::HeadlessToolkit::Widget& widget = backend.WidgetOf(handle);
+        EXPECT_EQ(widget.name, c.state.name);
+        EXPECT_EQ(widget.text, c.state.text);
+        EXPECT_EQ(widget.font, font);
+        EXPECT_EQ(widget.color, c.state.color);
+        EXPECT_EQ(widget.autoSize, c.state.autoSize);
+        EXPECT_EQ(widget.bounds, c.bounds);
+        EXPECT_EQ(backend.CallsToTheFirstFrame().back(),
+                  (fw::headless::HeadlessToolkit::WidgetCall{"SetBounds", handle}));
+    }
+}
+
 TEST(FontRules, HeightSignSaysCharacterOrCellHeight)
 {
     struct Case {
@@ -163,6 +237,7 @@ TEST(FontRules, OnlyAChangeOfDigitsForDigitsKeepsTheExtent)
     };
     for (const Case& c : std::initializer_list<Case>{
              {"00:00:09:98", "00:00:09:99", true},
+             {"00:00:09", "00:00:10", true},          // 0 and 9 are digits
              {"00:00:09:99", "00:00:10: 0", false},   // a digit becomes a blank
              {"00:00:00: 9", "00:00:00:10", false},   // and a blank a digit
              {"00:00", "00:00", true},
@@ -182,7 +257,9 @@ TEST(BevelRule, EdgesAreWholePixelsOfTheScalesWholePart)
         double scale;
         int edge;
     };
-    for (Case c : {Case{0.5, 1}, Case{1, 1}, Case{1.25, 1}, Case{1.5, 1}, Case{2, 2}, Case{2.5, 2}, Case{3, 3}})
+    // A scale that rounding left a hair under its whole part counts as it.
+    for (Case c : {Case{0.5, 1}, Case{1, 1}, Case{1.25, 1}, Case{1.5, 1}, Case{2, 2}, Case{2.5, 2}, Case{3, 3},
+                   Case{1.9999999999, 2}})
         EXPECT_EQ(fw::BevelEdgePixels(c.scale), c.edge) << c.scale;
 }
 
