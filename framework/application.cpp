@@ -69,7 +69,8 @@ void TApplication::HandleException(TObject*)
 
 void TApplication::ShowException(const Exception& error, std::function<void()> closed)
 {
-    fw::CurrentToolkit().ErrorBox(fw::ErrorBoxText(error.Message()), title_, std::move(closed));
+    fw::CurrentToolkit().ErrorBox(fw::ErrorBoxText(error.Message()), title_, {fw::BoxIcon::Error, fw::BoxButtons::Ok},
+                                  std::move(closed));
 }
 
 namespace fw {

@@ -29,6 +29,7 @@ public:
 
     // Called with an exception in flight, where an event was dispatched.
     void HandleException(TObject* sender);
+    // In an error box: the message beside the error icon, with OK alone.
     // `closed` runs once the box has been answered.
     void ShowException(const Exception& error, std::function<void()> closed = [] {});
 

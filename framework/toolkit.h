@@ -61,6 +61,16 @@ struct WidgetState {
     std::optional<bool> autoSize;
 };
 
+// What an error box shows beside its text, and the buttons it is
+// answered with; its text and caption are given with it.
+enum class BoxIcon { Error, Warning, Information };
+enum class BoxButtons { Ok, OkCancel };
+struct BoxStyle {
+    BoxIcon icon;
+    BoxButtons buttons;
+    bool operator==(const BoxStyle&) const = default;
+};
+
 struct MadeWidget {
     // 0 when the system can make no more windows.
     Handle handle = 0;
@@ -153,11 +163,13 @@ public:
     virtual void RunLoop(std::function<void()> ended) = 0;
     virtual void QuitLoop() = 0;
     // Modal over the program; ticks and repaints go on behind it, and a
-    // further box opens over an open one. `closed` runs once the box has
-    // been answered: before ErrorBox returns where the box blocks, later
-    // where a host owns the loop or the box waits for the current tick to
-    // end.
-    virtual void ErrorBox(const AnsiString& text, const AnsiString& caption, std::function<void()> closed) = 0;
+    // further box opens over an open one. It shows the icon and buttons of
+    // `style`, whichever the toolkit would choose itself. `closed` runs
+    // once the box has been answered, by any of its buttons: before
+    // ErrorBox returns where the box blocks, later where a host owns the
+    // loop or the box waits for the current tick to end.
+    virtual void ErrorBox(const AnsiString& text, const AnsiString& caption, BoxStyle style,
+                          std::function<void()> closed) = 0;
     // Where a capture ends with the press that took it (a page's pointer
     // capture), there is none to release.
     virtual void ReleaseMouseCapture() {}

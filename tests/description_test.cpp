@@ -161,20 +161,30 @@ TEST_F(HeadlessTest, MissingDescriptionRaisesResNotFound)
     EXPECT_EQ(backend.WidgetCount(), 0u);
 }
 
-// The form's own window, then one of its components', cannot be made.
+// The form's own window, then one of its components', cannot be made; or
+// one that the toolkit makes only when the form is first shown cannot,
+// and the showing is refused.
 TEST_F(HeadlessTest, NoWindowLeftRaisesAndLeavesNothing)
 {
-    for (int left : {0, 5}) {
+    struct NoWindow {
+        std::optional<int> left;
+        bool showRefused;
+    };
+    for (auto [left, showRefused] : {NoWindow{0, false}, NoWindow{5, false}, NoWindow{std::nullopt, true}}) {
+        SCOPED_TRACE(left ? std::to_string(*left) + " windows left" : "the showing refused");
         backend.SetWidgetsLeft(left);
+        backend.SetShowRefused(showRefused);
         try {
             TForm1 form(nullptr);
-            ADD_FAILURE() << "no exception with " << left << " windows left";
+            form.Show();
+            ADD_FAILURE() << "no exception";
         } catch (const EOutOfResources& error) {
-            EXPECT_EQ(error.Message().bytes(), "Error creating window") << left;
+            EXPECT_EQ(error.Message().bytes(), "Error creating window");
         }
-        EXPECT_EQ(backend.WidgetCount(), 0u) << left;
+        EXPECT_EQ(backend.WidgetCount(), 0u);
     }
     backend.SetWidgetsLeft(std::nullopt);
+    backend.SetShowRefused(false);
 }
 
 // A window that the toolkit cannot show, as one it cannot make.

@@ -1,5 +1,6 @@
 #include "backends/headless/headless_toolkit.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -118,6 +119,14 @@ void HeadlessToolkit::DestroyWidget(fw::Handle widget)
 {
     Log("DestroyWidget", widget);
     widgets_.erase(widget);
+    if (focus_ == widget)
+        focus_ = 0;
+}
+
+const HeadlessToolkit::Widget* HeadlessToolkit::FindWidget(fw::Handle handle) const
+{
+    auto found = widgets_.find(handle);
+    return found == widgets_.end() ? nullptr : &found->second;
 }
 
 TSize HeadlessToolkit::FrameExtent(fw::Handle)
@@ -176,7 +185,12 @@ void HeadlessToolkit::SetName(fw::Handle widget, std::string_view name)
 
 bool HeadlessToolkit::ShowWindow(fw::Handle form)
 {
-    Told(form, "ShowWindow").visible = true;
+    Widget& window = Told(form, "ShowWindow");
+    if (showRefused_)
+        return false;
+    window.visible = true;
+    if (!window.tabStops.empty())
+        focus_ = window.tabStops.front();
     pastFirstFrame_ = true;
     return true;
 }
@@ -225,13 +239,14 @@ void HeadlessToolkit::QuitLoop()
 
 // A blocking box's own loop ends with the program's as well, the box then
 // closed unanswered.
-void HeadlessToolkit::ErrorBox(const AnsiString& text, const AnsiString& caption, std::function<void()> closed)
+void HeadlessToolkit::ErrorBox(const AnsiString& text, const AnsiString& caption, fw::BoxStyle style,
+                               std::function<void()> closed)
 {
     if (shape_ == LoopShape::Hosted) {
-        errorBoxes_.push_back({text, caption, true, std::move(closed)});
+        errorBoxes_.push_back({text, caption, style, true, std::move(closed)});
         return;
     }
-    errorBoxes_.push_back({text, caption, true, nullptr});
+    errorBoxes_.push_back({text, caption, style, true, nullptr});
     std::size_t box = errorBoxes_.size() - 1;
     while (errorBoxes_[box].open && !loop_.Asked() && RunNextPosted()) {
     }
@@ -271,6 +286,39 @@ void HeadlessToolkit::CloseWindow(fw::Handle form)
 {
     if (OpenBoxes() == 0)
         Deliver([this, form] { widgets_.at(form).events->BackendCloseRequested(); });
+}
+
+// Recorded before what it does runs, which may open a box.
+void HeadlessToolkit::PressKey(fw::Handle form, Key key)
+{
+    if (OpenBoxes() > 0) {
+        keys_.push_back({key, KeyRecord::Did::Nothing, 0});
+        return;
+    }
+    Deliver([this, form, key] {
+        const std::vector<fw::Handle>& stops = widgets_.at(form).tabStops;
+        auto focused = std::find(stops.begin(), stops.end(), focus_);
+        switch (key) {
+        case Key::Tab:
+            if (!stops.empty()) {
+                focus_ = focused == stops.end() || focused + 1 == stops.end() ? stops.front() : *(focused + 1);
+                keys_.push_back({key, KeyRecord::Did::MovedFocus, focus_});
+                return;
+            }
+            break;
+        case Key::Space:
+        case Key::Enter:
+            if (const Widget* button = FindWidget(focus_); button && button->kind == fw::WidgetKind::Button) {
+                keys_.push_back({key, KeyRecord::Did::Clicked, focus_});
+                button->events->BackendClicked();
+                return;
+            }
+            break;
+        case Key::Escape:
+            break;
+        }
+        keys_.push_back({key, KeyRecord::Did::Nothing, 0});
+    });
 }
 
 }

@@ -66,9 +66,23 @@ public:
     struct ErrorBoxRecord {
         AnsiString text;
         AnsiString caption;
+        fw::BoxStyle style;
         bool open = true;
         // Where the host answers it: what runs once OK is pressed.
         std::function<void()> closed;
+    };
+
+    // The keys a form takes, by the dialog rules of a desktop: Tab moves
+    // the focus to the next of the tab stops the form was told, Space and
+    // Enter click the focused button, and Escape clicks none, as no button
+    // of a form here is its cancel button.
+    enum class Key { Tab, Space, Enter, Escape };
+    struct KeyRecord {
+        Key key;
+        enum class Did { Nothing, MovedFocus, Clicked } did;
+        // Where the focus went, or what was clicked; 0 for nothing.
+        fw::Handle widget;
+        bool operator==(const KeyRecord&) const = default;
     };
 
     explicit HeadlessToolkit(HeadlessPlatform& clock, LoopShape shape = LoopShape::Blocking)
@@ -100,6 +114,9 @@ public:
     // How many more widgets can be made before each creation fails as on a
     // system out of windows; none when unset.
     void SetWidgetsLeft(std::optional<int> left) { widgetsLeft_ = left; }
+    // While set, every showing of a form fails, as where a window that a
+    // toolkit makes only then could not be made; the form stays unseen.
+    void SetShowRefused(bool refused) { showRefused_ = refused; }
     std::size_t RunningTimers() const { return timers_.size(); }
     // The frame every form answers; the designer's unless set.
     void SetFrame(TSize frame) { frame_ = frame; }
@@ -108,11 +125,20 @@ public:
     void AnnounceSettingsChange();
 
     const Widget& WidgetOf(fw::Handle handle) const { return widgets_.at(handle); }
+    // Null where no widget has that handle (0, or one destroyed).
+    const Widget* FindWidget(fw::Handle handle) const;
     const std::vector<WidgetCall>& CallsToTheFirstFrame() const { return calls_; }
     std::size_t WidgetCount() const { return widgets_.size(); }
     // Input for the forms, which a box leaves inert while it is open.
     void Click(fw::Handle handle);
     void CloseWindow(fw::Handle form);
+    // To the control of the form that has the focus; a key behind a box
+    // does nothing.
+    void PressKey(fw::Handle form, Key key);
+    // The control that has the keyboard focus: the form's first tab stop
+    // once it is shown, then wherever the keys took it; 0 for none.
+    fw::Handle Focus() const { return focus_; }
+    const std::vector<KeyRecord>& KeysPressed() const { return keys_; }
     // The newest open box is answered with OK.
     void PressOk();
     const std::vector<ErrorBoxRecord>& ErrorBoxes() const { return errorBoxes_; }
@@ -142,7 +168,8 @@ public:
     // A blocking box takes the posted events until it is answered, and is
     // answered at once when none is left, as a user with nothing else to
     // do would.
-    void ErrorBox(const AnsiString& text, const AnsiString& caption, std::function<void()> closed) override;
+    void ErrorBox(const AnsiString& text, const AnsiString& caption, fw::BoxStyle style,
+                  std::function<void()> closed) override;
 
 private:
     // Records what a widget is told, and counts the tellings.
@@ -192,6 +219,7 @@ private:
     fw::Handle nextTimer_ = 1;
     bool noTimerLeft_ = false;
     std::optional<int> widgetsLeft_;
+    bool showRefused_ = false;
     TSize frame_ = fw::DesignedFrame;
     bool digitsShareWidth_ = true;
     std::map<fw::Handle, Widget> widgets_;
@@ -199,6 +227,8 @@ private:
     bool pastFirstFrame_ = false;
     fw::Handle nextWidget_ = 1;
     std::vector<ErrorBoxRecord> errorBoxes_;
+    fw::Handle focus_ = 0;
+    std::vector<KeyRecord> keys_;
 
     LoopShape shape_;
     std::deque<std::function<void()>> posted_;

@@ -59,6 +59,16 @@ void reportMessage(QtMsgType type, const QMessageLogContext&, const QString& mes
     posix::ReportFailure(message.toLocal8Bit().toStdString());
 }
 
+QMessageBox::Icon IconOf(BoxIcon icon)
+{
+    switch (icon) {
+    case BoxIcon::Error: return QMessageBox::Critical;
+    case BoxIcon::Warning: return QMessageBox::Warning;
+    case BoxIcon::Information: return QMessageBox::Information;
+    }
+    return QMessageBox::Critical;
+}
+
 }
 
 QtToolkit::QtToolkit()
@@ -238,23 +248,27 @@ void QtToolkit::QuitLoop()
 // Qt does not fire a timer again while its own event is still being handled,
 // so a box raised by a tick opens just after the tick returns: ticks then
 // go on behind it, and a failing one opens a further box on top.
-void QtToolkit::ErrorBox(const AnsiString& text, const AnsiString& caption, std::function<void()> closed)
+void QtToolkit::ErrorBox(const AnsiString& text, const AnsiString& caption, BoxStyle style,
+                         std::function<void()> closed)
 {
     if (tickPainter_->InTick()) {
-        QTimer::singleShot(0, this, [this, text, caption, closed = std::move(closed)] {
-            ShowErrorBox(text, caption);
+        QTimer::singleShot(0, this, [this, text, caption, style, closed = std::move(closed)] {
+            ShowErrorBox(text, caption, style);
             closed();
         });
         return;
     }
-    ShowErrorBox(text, caption);
+    ShowErrorBox(text, caption, style);
     closed();
 }
 
-void QtToolkit::ShowErrorBox(const AnsiString& text, const AnsiString& caption)
+void QtToolkit::ShowErrorBox(const AnsiString& text, const AnsiString& caption, BoxStyle style)
 {
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    if (style.buttons == BoxButtons::OkCancel)
+        buttons |= QMessageBox::Cancel;
     QWidget* parent = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, ToQString(caption), ToQString(text), QMessageBox::Ok, parent);
+    QMessageBox box(IconOf(style.icon), ToQString(caption), ToQString(text), buttons, parent);
     box.setWindowModality(Qt::ApplicationModal);
     openBoxes_.push_back(&box);
     box.exec();

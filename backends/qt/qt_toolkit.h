@@ -39,7 +39,8 @@ public:
     bool ShowWindow(Handle form) override;
     void RunLoop(std::function<void()> ended) override;
     void QuitLoop() override;
-    void ErrorBox(const AnsiString& text, const AnsiString& caption, std::function<void()> closed) override;
+    void ErrorBox(const AnsiString& text, const AnsiString& caption, BoxStyle style,
+                  std::function<void()> closed) override;
     void ReleaseMouseCapture() override;
     void SetApplicationIcon(std::string_view image) override;
     // Closes the forms and any error box, as an ending signal asks.
@@ -55,7 +56,7 @@ protected:
 private:
     WidgetAdapter& AdapterOf(Handle handle) const { return *widgets_.at(handle); }
     const QFont& CachedFont(const TFont& font);
-    void ShowErrorBox(const AnsiString& text, const AnsiString& caption);
+    void ShowErrorBox(const AnsiString& text, const AnsiString& caption, BoxStyle style);
 
     std::unique_ptr<QApplication> app_;
     std::unique_ptr<QuitSignals> quitSignals_;

@@ -20,7 +20,8 @@ void counter_dom_name(unsigned handle, const char* name);
 void counter_dom_show(unsigned form);
 void counter_dom_start_timer(unsigned handle, unsigned intervalMs);
 void counter_dom_stop_timer(unsigned handle);
-void counter_dom_error_box(int box, const char* text, const char* caption);
+// icon: "error", "warning" or "information"; `cancel`: a Cancel button after OK.
+void counter_dom_error_box(int box, const char* text, const char* caption, const char* icon, int cancel);
 void counter_dom_icon(const char* image, int length);
 void counter_dom_ended(int status);
 }

@@ -31,7 +31,7 @@ const LibraryCounterDom = {
       '.counter-box-body { display: flex; align-items: center; gap: 12px; padding: 16px 16px 8px; }',
       '.counter-box-icon { flex: none; }',
       '.counter-box-text { margin: 0; white-space: pre-wrap; overflow-wrap: anywhere; }',
-      '.counter-box-buttons { display: flex; justify-content: flex-end; padding: 8px 12px 12px; }',
+      '.counter-box-buttons { display: flex; justify-content: flex-end; gap: 8px; padding: 8px 12px 12px; }',
       '.counter-box-buttons button { min-width: 75px; }',
     ].join('\n'),
 
@@ -108,17 +108,25 @@ const LibraryCounterDom = {
       if (!link.isConnected) document.head.appendChild(link);
     },
 
-    boxIcon: () => {
+    // The desktop's three: a red disc with a cross, a yellow triangle with
+    // an exclamation mark, a blue disc with an i.
+    boxIcon: (kind) => {
       const ns = 'http://www.w3.org/2000/svg';
       const element = (name, attributes) => {
         const made = document.createElementNS(ns, name);
         for (const attribute of Object.keys(attributes)) made.setAttribute(attribute, attributes[attribute]);
         return made;
       };
+      const disc = (fill) => ['circle', {cx: '16', cy: '16', r: '15', fill}];
+      const stroke = (d, color) => ['path', {d, stroke: color, 'stroke-width': '3'}];
+      const shapes = {
+        error: [disc('#e81123'), stroke('M10 10 22 22M22 10 10 22', '#fff')],
+        warning: [['path', {d: 'M16 2 31 29H1Z', fill: '#ffb900'}], stroke('M16 10v11M16 23v3', '#000')],
+        information: [disc('#0078d4'), stroke('M16 13v11M16 7v3', '#fff')],
+      };
       const svg = element('svg', {viewBox: '0 0 32 32', width: '32', height: '32', 'aria-hidden': 'true',
-                                  class: 'counter-box-icon'});
-      svg.appendChild(element('circle', {cx: '16', cy: '16', r: '15', fill: '#e81123'}));
-      svg.appendChild(element('path', {d: 'M10 10 22 22M22 10 10 22', stroke: '#fff', 'stroke-width': '3'}));
+                                  class: 'counter-box-icon', 'data-icon': kind});
+      for (const shape of shapes[kind]) svg.appendChild(element(shape[0], shape[1]));
       return svg;
     },
   },
@@ -332,7 +340,7 @@ const LibraryCounterDom = {
 
   // Modal over the page: what lies behind is inert while ticks go on, a
   // further box opens over it, and the focus goes back where it was.
-  counter_dom_error_box: function(box, text, caption) {
+  counter_dom_error_box: function(box, text, caption, icon, cancel) {
     const id = `counter-box-${box}`;
     const dialog = document.createElement('dialog');
     dialog.className = 'counter-box';
@@ -349,14 +357,19 @@ const LibraryCounterDom = {
     message.className = 'counter-box-text';
     message.id = `${id}-text`;
     message.textContent = UTF8ToString(text);
-    body.appendChild(CounterDom.boxIcon());
+    body.appendChild(CounterDom.boxIcon(UTF8ToString(icon)));
     body.appendChild(message);
     const buttons = document.createElement('div');
     buttons.className = 'counter-box-buttons';
-    const ok = document.createElement('button');
-    ok.type = 'button';
-    ok.textContent = 'OK';
-    buttons.appendChild(ok);
+    const button = (label) => {
+      const made = document.createElement('button');
+      made.type = 'button';
+      made.textContent = label;
+      buttons.appendChild(made);
+      return made;
+    };
+    const ok = button('OK');
+    if (cancel) button('Cancel');
     dialog.appendChild(title);
     dialog.appendChild(body);
     dialog.appendChild(buttons);
@@ -371,8 +384,9 @@ const LibraryCounterDom = {
       if (before && before.isConnected && typeof before.focus === 'function') before.focus();
       _counter_box_closed(box);
     };
-    ok.addEventListener('click', answer);
-    // Escape answers a box of OK alone with OK, as on the desktop.
+    for (const each of buttons.children) each.addEventListener('click', answer);
+    // Escape answers the box, as Cancel, or OK where it is alone, does on
+    // the desktop.
     dialog.addEventListener('cancel', (event) => {
       event.preventDefault();
       answer();

@@ -29,6 +29,20 @@ const char* DomKind(WidgetKind kind)
     return "";
 }
 
+// The page's name of a box's icon, as dom_toolkit.js draws it.
+const char* DomIcon(BoxIcon icon)
+{
+    switch (icon) {
+    case BoxIcon::Error:
+        return "error";
+    case BoxIcon::Warning:
+        return "warning";
+    case BoxIcon::Information:
+        return "information";
+    }
+    return "";
+}
+
 }
 
 WebToolkit* CurrentWebToolkit()
@@ -207,11 +221,13 @@ void WebToolkit::QuitLoop()
     loop_.Ask();
 }
 
-void WebToolkit::ErrorBox(const AnsiString& text, const AnsiString& caption, std::function<void()> closed)
+void WebToolkit::ErrorBox(const AnsiString& text, const AnsiString& caption, BoxStyle style,
+                          std::function<void()> closed)
 {
     int box = nextBox_++;
     boxes_[box] = std::move(closed);
-    counter_dom_error_box(box, text.ToUtf8().c_str(), caption.ToUtf8().c_str());
+    counter_dom_error_box(box, text.ToUtf8().c_str(), caption.ToUtf8().c_str(), DomIcon(style.icon),
+                          style.buttons == BoxButtons::OkCancel);
 }
 
 void WebToolkit::SetApplicationIcon(std::string_view image)

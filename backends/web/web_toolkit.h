@@ -43,7 +43,8 @@ public:
     bool ShowWindow(Handle form) override;
     void RunLoop(std::function<void()> ended) override;
     void QuitLoop() override;
-    void ErrorBox(const AnsiString& text, const AnsiString& caption, std::function<void()> closed) override;
+    void ErrorBox(const AnsiString& text, const AnsiString& caption, BoxStyle style,
+                  std::function<void()> closed) override;
     void SetApplicationIcon(std::string_view image) override;
 
 private:

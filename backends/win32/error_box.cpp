@@ -29,13 +29,24 @@ HWND ModalOwner()
     return found;
 }
 
+UINT IconFlag(BoxIcon icon)
+{
+    switch (icon) {
+    case BoxIcon::Error: return MB_ICONERROR;
+    case BoxIcon::Warning: return MB_ICONWARNING;
+    case BoxIcon::Information: return MB_ICONINFORMATION;
+    }
+    return MB_ICONERROR;
 }
 
-void ShowErrorBox(const AnsiString& text, const AnsiString& caption)
+}
+
+void ShowErrorBox(const AnsiString& text, const AnsiString& caption, BoxStyle style)
 {
     HWND owner = ModalOwner();
-    UINT style = MB_OK | MB_ICONERROR | (owner ? 0 : MB_TASKMODAL);
-    MessageBoxW(owner, Widen(text).c_str(), Widen(caption).c_str(), style);
+    UINT buttons = style.buttons == BoxButtons::OkCancel ? MB_OKCANCEL : MB_OK;
+    UINT flags = buttons | IconFlag(style.icon) | (owner ? 0 : MB_TASKMODAL);
+    MessageBoxW(owner, Widen(text).c_str(), Widen(caption).c_str(), flags);
 }
 
 }

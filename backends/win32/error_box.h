@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ansi_string.h"
+#include "framework/toolkit.h"
 
 namespace fw::win32 {
 
@@ -8,6 +9,6 @@ namespace fw::win32 {
 // form, or the box already open, which the new one then covers), or modal
 // to the whole thread while there is none. The box's own loop goes on
 // dispatching ticks and repaints.
-void ShowErrorBox(const AnsiString& text, const AnsiString& caption);
+void ShowErrorBox(const AnsiString& text, const AnsiString& caption, BoxStyle style);
 
 }

@@ -206,9 +206,10 @@ void Win32Toolkit::QuitLoop()
     PostQuitMessage(0);
 }
 
-void Win32Toolkit::ErrorBox(const AnsiString& text, const AnsiString& caption, std::function<void()> closed)
+void Win32Toolkit::ErrorBox(const AnsiString& text, const AnsiString& caption, BoxStyle style,
+                            std::function<void()> closed)
 {
-    ShowErrorBox(text, caption);
+    ShowErrorBox(text, caption, style);
     closed();
 }
 

@@ -40,7 +40,8 @@ public:
     bool ShowWindow(Handle form) override;
     void RunLoop(std::function<void()> ended) override;
     void QuitLoop() override;
-    void ErrorBox(const AnsiString& text, const AnsiString& caption, std::function<void()> closed) override;
+    void ErrorBox(const AnsiString& text, const AnsiString& caption, BoxStyle style,
+                  std::function<void()> closed) override;
     void ReleaseMouseCapture() override;
     void SetApplicationTitle(const AnsiString& title) override { app_.SetTitle(title); }
 

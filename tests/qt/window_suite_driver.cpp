@@ -53,14 +53,16 @@ public:
                 QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    std::string Text(std::string_view component) override
+    std::optional<std::string> Text(std::string_view component) override
     {
         QWidget* widget = Widget(component);
+        if (!widget)
+            return std::nullopt;
         if (auto* label = dynamic_cast<fw::qt::LabelWidget*>(widget))
             return label->text().toStdString();
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
             return button->text().toStdString();
-        return {};
+        return std::string();  // a frame: a widget that holds no text
     }
 
     std::optional<TRect> Rect(std::string_view component) override
@@ -78,6 +80,7 @@ public:
         QWidget* focused = QApplication::focusWidget();
         QTest::keyClick(focused ? focused : window_, keys[static_cast<int>(key)]);
     }
+    bool KeysModelled() const override { return false; }
 
     std::string Focus() override
     {
@@ -128,8 +131,7 @@ public:
                 if (!box || !box->isVisible() || known.contains(box))
                     continue;
                 known.insert(box);
-                BoxSeen shown{box->windowTitle().toStdString(), box->text().toStdString(),
-                              box->icon() == QMessageBox::Critical, {}};
+                BoxSeen shown{box->windowTitle().toStdString(), box->text().toStdString(), IconName(box->icon()), {}};
                 for (QAbstractButton* button : box->buttons())
                     shown.buttons.push_back(button->text().remove(QLatin1Char('&')).toStdString());
                 seen.push_back(std::move(shown));
@@ -158,6 +160,15 @@ private:
         return control ? QtEnvironment::toolkit->WidgetOf(control->Handle()) : nullptr;
     }
     QWidget* Widget(std::string_view name) const { return WidgetOf(ComponentNamed(*form_, name)); }
+    static std::string IconName(QMessageBox::Icon icon)
+    {
+        switch (icon) {
+        case QMessageBox::Critical: return "error";
+        case QMessageBox::Warning: return "warning";
+        case QMessageBox::Information: return "information";
+        default: return {};
+        }
+    }
     static int OpenBoxes()
     {
         int open = 0;

@@ -69,7 +69,7 @@ test('a local date past the year 9999 raises a box at each tick', async (t) => {
   const boxes = page.locator('dialog.counter-box');
   assert.equal(await boxes.count(), 1);
   const box = {
-    role: 'alertdialog', modal: true, caption: 'counter', icon: 1,
+    role: 'alertdialog', modal: true, caption: 'counter', icons: ['error'],
     text: 'Invalid argument to date encode.', buttons: ['OK'], focused: 'OK',
   };
   assert.deepEqual(await boxContents(boxes.first()), box);

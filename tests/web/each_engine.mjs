@@ -173,7 +173,7 @@ test(`${engine}: a missing window description shows its box, no form, then the e
     return { contents: (${boxContentsOf})(dialog), ok: [Math.round(ok.left + ok.width / 2), Math.round(ok.top + ok.height / 2)] };
   }`, null, 'the box');
   assert.deepEqual(contents, {
-    role: 'alertdialog', modal: true, caption: 'counter', icon: 1, text: 'Resource TForm1 not found.',
+    role: 'alertdialog', modal: true, caption: 'counter', icons: ['error'], text: 'Resource TForm1 not found.',
     buttons: ['OK'], focused: 'OK',
   });
   const state = String(() => ({
@@ -316,7 +316,7 @@ test(`${engine}: a local date past the year 9999 raises a box at each tick`, { s
   await page.evaluate(setLocal(9999, 11, 31, 23, 59, 59, 500));
   await page.click(...seconds);
   const box = {
-    role: 'alertdialog', modal: true, caption: 'counter', icon: 1,
+    role: 'alertdialog', modal: true, caption: 'counter', icons: ['error'],
     text: 'Invalid argument to date encode.', buttons: ['OK'], focused: 'OK',
   };
   const contentsOfLast = `() => (${boxContentsOf})([...document.querySelectorAll('dialog.counter-box')].at(-1))`;

@@ -61,7 +61,7 @@ export function boxContentsOf(dialog) {
     role: dialog.getAttribute('role'),
     modal: dialog.matches(':modal'),
     caption: dialog.querySelector('.counter-box-caption')?.textContent,
-    icon: dialog.querySelectorAll('svg.counter-box-icon').length,
+    icons: [...dialog.querySelectorAll('svg.counter-box-icon')].map((icon) => icon.getAttribute('data-icon')),
     text: dialog.querySelector('.counter-box-text')?.textContent,
     buttons: [...dialog.querySelectorAll('button')].map((button) => button.textContent),
     focused: document.activeElement?.textContent,

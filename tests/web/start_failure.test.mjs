@@ -49,7 +49,7 @@ for (const [failure, folder, time, text] of FAILURES) {
     const box = page.locator('dialog.counter-box');
     await box.waitFor({ state: 'visible' });
     assert.deepEqual(await boxContents(box), {
-      role: 'alertdialog', modal: true, caption: 'counter', icon: 1, text, buttons: ['OK'], focused: 'OK',
+      role: 'alertdialog', modal: true, caption: 'counter', icons: ['error'], text, buttons: ['OK'], focused: 'OK',
     });
     const formShown = () => page.locator(FORM).evaluateAll((forms) => forms.some((form) => !form.hidden));
     assert.equal(await formShown(), false);

@@ -45,9 +45,10 @@ EM_ASYNC_JS(void, host_pixels, (int x, int y, int width, int height, unsigned* o
     HEAPU32[(out >> 2) + i] = (data[i * 4] << 16) | (data[i * 4 + 1] << 8) | data[i * 4 + 2];
 });
 
+// Null where there is no such element.
 EM_JS(char*, element_text, (const char* name), {
   var element = document.querySelector('[data-name="' + UTF8ToString(name) + '"]');
-  return counterNewText(element ? element.textContent : "");
+  return element ? counterNewText(element.textContent) : 0;
 });
 
 // Left, top, width and height in the form's client area, and its place in
@@ -93,17 +94,19 @@ EM_JS(unsigned, painted_color, (int which), {
 });
 
 // The open box on top, as the user sees it, in fields apart by U+001F:
-// caption, text, 1 where it has the error icon, the centre of its first
-// button in the page, then each button's text; empty where none is open.
+// caption, text, the icon it draws (as dom_toolkit.js names it), the
+// centre of its first button in the page, then each button's text; empty
+// where none is open.
 EM_JS(char*, top_box, (), {
   var boxes = document.querySelectorAll('dialog.counter-box[open]');
   if (!boxes.length) return counterNewText("");
   var box = boxes[boxes.length - 1];
   var buttons = box.querySelectorAll('button');
   var first = buttons[0].getBoundingClientRect();
+  var icon = box.querySelector('.counter-box-icon');
   var fields = [box.querySelector('.counter-box-caption').textContent,
                 box.querySelector('.counter-box-text').textContent,
-                box.querySelector('.counter-box-icon') ? '1' : '0',
+                icon ? icon.getAttribute('data-icon') || "" : "",
                 String(Math.round(first.left + first.width / 2)), String(Math.round(first.top + first.height / 2))];
   for (var i = 0; i < buttons.length; ++i) fields.push(buttons[i].textContent);
   return counterNewText(fields.join(String.fromCharCode(31)));
@@ -166,9 +169,9 @@ public:
         click_button(std::string(caption).c_str());
     }
 
-    std::string Text(std::string_view component) override
+    std::optional<std::string> Text(std::string_view component) override
     {
-        return Taken(element_text(std::string(component).c_str()));
+        return fw::web::TakeText(element_text(std::string(component).c_str()));
     }
 
     std::optional<TRect> Rect(std::string_view component) override
@@ -180,6 +183,7 @@ public:
     }
 
     void Type(Key key) override { host_key(KeyName(key)); }
+    bool KeysModelled() const override { return false; }
 
     std::string Focus() override { return Taken(focused_name()); }
 
@@ -223,7 +227,7 @@ public:
                 std::string box = Taken(top_box());
                 if (!box.empty()) {
                     std::vector<std::string> fields = Fields(box);
-                    seen.push_back({fields[0], fields[1], fields[2] == "1",
+                    seen.push_back({fields[0], fields[1], fields[2],
                                     std::vector<std::string>(fields.begin() + 5, fields.end())});
                     host_click(std::stoi(fields[3]), std::stoi(fields[4]));
                 }

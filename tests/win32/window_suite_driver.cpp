@@ -74,6 +74,18 @@ struct Answering {
 };
 Answering* answering = nullptr;
 
+// The system's icons are shared: the box shows the very one LoadIcon gives.
+std::string IconName(HICON shown)
+{
+    if (shown == LoadIconW(nullptr, IDI_ERROR))
+        return "error";
+    if (shown == LoadIconW(nullptr, IDI_WARNING))
+        return "warning";
+    if (shown == LoadIconW(nullptr, IDI_INFORMATION))
+        return "information";
+    return {};
+}
+
 void CALLBACK AnswerBox(HWND, UINT, UINT_PTR, DWORD)
 {
     EachThreadWindow([](HWND window) {
@@ -82,13 +94,12 @@ void CALLBACK AnswerBox(HWND, UINT, UINT_PTR, DWORD)
             return;
         // The message box's text is the static control of id 0xFFFF.
         HWND text = GetDlgItem(window, 0xFFFF);
-        BoxSeen shown{Narrow(TextOf(window)), text ? Narrow(TextOf(text)) : "<no text>", false, {}};
-        HICON error = LoadIconW(nullptr, IDI_ERROR);
+        BoxSeen shown{Narrow(TextOf(window)), text ? Narrow(TextOf(text)) : "<no text>", {}, {}};
         for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
             if (ClassOf(child) == L"Button" && IsWindowVisible(child))
                 shown.buttons.push_back(Narrow(TextOf(child)));
             if (ClassOf(child) == L"Static" && (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
-                shown.errorIcon |= reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == error;
+                shown.icon = IconName(reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)));
         }
         answering->seen.push_back(std::move(shown));
         answering->answered.push_back(window);
@@ -122,10 +133,10 @@ public:
                 return;
             }
     }
-    std::string Text(std::string_view component) override
+    std::optional<std::string> Text(std::string_view component) override
     {
         HWND window = Window(component);
-        return window ? Narrow(TextOf(window)) : "<no window>";
+        return window ? std::optional(Narrow(TextOf(window))) : std::nullopt;
     }
 
     std::optional<TRect> Rect(std::string_view component) override
@@ -149,6 +160,7 @@ public:
         PostMessageW(focused, WM_KEYUP, vk, scan | 1 | 1 << 30 | static_cast<LPARAM>(1u << 31));
         Settle();
     }
+    bool KeysModelled() const override { return false; }
 
     std::string Focus() override
     {

@@ -1,12 +1,10 @@
 // The form on the headless backend: widgets are records, time is virtual
-// and moves only as the driver waits. The backend has no keyboard, so the
-// driver moves the focus by the tab order the widgets were told, as a
-// dialog manager does.
+// and moves only as the driver waits, and the keys follow the toolkit's
+// model of the dialog rules. What the driver reports is what the program
+// asked of the toolkit: the widgets' state, the focus, the boxes' style.
 #include "window_driver.h"
 
 #include "../headless_runtime.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -16,7 +14,6 @@ public:
     {
         form_ = &form;
         form.Show();
-        focus_ = FirstTabStop();
     }
     void Press(std::string_view caption) override
     {
@@ -24,26 +21,30 @@ public:
             if (auto* button = dynamic_cast<TButton*>(form_->Components(i)); button && Text(button->Name()) == caption)
                 backend_.Click(button->Handle());
     }
-    std::string Text(std::string_view component) override { return Record(component).text.ToUtf8(); }
-    std::optional<TRect> Rect(std::string_view component) override { return Record(component).bounds; }
+    std::optional<std::string> Text(std::string_view component) override
+    {
+        const Widget* widget = Record(component);
+        return widget ? std::optional(widget->text.ToUtf8()) : std::nullopt;
+    }
+    std::optional<TRect> Rect(std::string_view component) override
+    {
+        const Widget* widget = Record(component);
+        return widget ? std::optional(widget->bounds) : std::nullopt;
+    }
 
     void Type(Key key) override
     {
-        switch (key) {
-        case Key::Tab: focus_ = NextTabStop(); break;
-        case Key::Space:
-        case Key::Enter:
-            if (focus_)
-                backend_.Click(focus_);
-            break;
-        case Key::Escape: break;
-        }
+        using Pressed = fw::headless::HeadlessToolkit::Key;
+        static constexpr Pressed keys[] = {Pressed::Tab, Pressed::Space, Pressed::Enter, Pressed::Escape};
+        backend_.PressKey(form_->Handle(), keys[static_cast<int>(key)]);
     }
+    bool KeysModelled() const override { return true; }
 
     std::string Focus() override
     {
+        fw::Handle focus = backend_.Focus();
         for (int i = 0; i < form_->ComponentCount(); ++i)
-            if (auto* control = dynamic_cast<TControl*>(form_->Components(i)); control && control->Handle() == focus_)
+            if (auto* control = dynamic_cast<TControl*>(form_->Components(i)); control && focus && control->Handle() == focus)
                 return control->Name();
         return {};
     }
@@ -69,10 +70,11 @@ public:
         std::size_t before = backend_.ErrorBoxes().size();
         raise();
         std::vector<BoxSeen> seen;
-        for (std::size_t i = before; i < backend_.ErrorBoxes().size(); ++i)
-            // A headless box has no look of its own: the error box's style
-            // is the toolkit's, whatever it is asked.
-            seen.push_back({backend_.ErrorBoxes()[i].caption.ToUtf8(), backend_.ErrorBoxes()[i].text.ToUtf8(), true, {"OK"}});
+        for (std::size_t i = before; i < backend_.ErrorBoxes().size(); ++i) {
+            const fw::headless::HeadlessToolkit::ErrorBoxRecord& box = backend_.ErrorBoxes()[i];
+            seen.push_back({box.caption.ToUtf8(), box.text.ToUtf8(), IconName(box.style.icon),
+                            ButtonNames(box.style.buttons)});
+        }
         return seen;
     }
 
@@ -85,37 +87,37 @@ public:
     }
 
 private:
-    fw::Handle HandleOf(std::string_view name) const
+    using Widget = fw::headless::HeadlessToolkit::Widget;
+
+    // The record of the component's widget; null where it has none.
+    const Widget* Record(std::string_view name) const
     {
         TControl* control = ComponentNamed(*form_, name);
-        return control ? control->Handle() : 0;
-    }
-    fw::headless::HeadlessToolkit::Widget Record(std::string_view name) const
-    {
-        fw::Handle handle = HandleOf(name);
-        return handle ? backend_.WidgetOf(handle) : fw::headless::HeadlessToolkit::Widget{};
+        return control ? backend_.FindWidget(control->Handle()) : nullptr;
     }
 
-    // The stops the form's widget was told, in tab order.
-    std::vector<fw::Handle> TabStops() const { return backend_.WidgetOf(form_->Handle()).tabStops; }
-    fw::Handle FirstTabStop() const
+    // As a desktop's box shows them.
+    static std::string IconName(fw::BoxIcon icon)
     {
-        std::vector<fw::Handle> stops = TabStops();
-        return stops.empty() ? 0 : stops.front();
+        switch (icon) {
+        case fw::BoxIcon::Error: return "error";
+        case fw::BoxIcon::Warning: return "warning";
+        case fw::BoxIcon::Information: return "information";
+        }
+        return {};
     }
-    fw::Handle NextTabStop() const
+    static std::vector<std::string> ButtonNames(fw::BoxButtons buttons)
     {
-        std::vector<fw::Handle> stops = TabStops();
-        auto at = std::find(stops.begin(), stops.end(), focus_);
-        if (at == stops.end() || ++at == stops.end())
-            return FirstTabStop();
-        return *at;
+        switch (buttons) {
+        case fw::BoxButtons::Ok: return {"OK"};
+        case fw::BoxButtons::OkCancel: return {"OK", "Cancel"};
+        }
+        return {};
     }
 
     HeadlessRuntime runtime_;
     fw::headless::HeadlessBackend& backend_ = runtime_.backend;
     TForm* form_ = nullptr;
-    fw::Handle focus_ = 0;
 };
 
 }

@@ -40,6 +40,9 @@ class Keys : public Window, public ::testing::WithParamInterface<KeyRow> {};
 TEST_P(Keys, PressTheFocusedButtonOrNone)
 {
     const KeyRow& row = GetParam();
+    if (row.key == Key::Escape && driver->KeysModelled())
+        GTEST_SKIP() << "the keys follow the toolkit's model of the dialog rules, which gives Escape no button: "
+                        "nothing of the program is consulted";
     bool closed = false;
     form->SetCloseAction([&] { closed = true; });
     for (int i = 0; i < row.tabs; ++i)

@@ -57,10 +57,13 @@ TEST_F(Window, ButtonsAndFramesLieAtTheirDesignedRectangles)
         EXPECT_EQ(driver->Rect(button.name), button.bounds) << button.name;
     std::vector<Designed> bevels = DesignedOf("TBevel");
     ASSERT_EQ(bevels.size(), 3u);
-    // A frame drawn by the form itself is placed by its pixels, below.
+    // A frame drawn by the form itself is placed by its pixels, below; a
+    // backend without pixels has a widget for each.
     for (const Designed& bevel : bevels) {
         if (std::optional<TRect> rect = driver->Rect(bevel.name)) {
             EXPECT_EQ(*rect, bevel.bounds) << bevel.name;
+        } else if (!driver->Colors()) {
+            ADD_FAILURE() << bevel.name << " has no widget, and there are no pixels to find it by";
         }
     }
 }

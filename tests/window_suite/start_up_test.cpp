@@ -28,7 +28,8 @@ TEST(StartUp, AFailedStartUpShowsItsBoxAndEndsWithStatus1OnceItIsAnswered)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Counter");
     EXPECT_EQ(boxes[0].text, "Resource TForm1 not found.");
-    EXPECT_TRUE(boxes[0].errorIcon);
+    EXPECT_EQ(boxes[0].icon, "error");
+    EXPECT_EQ(boxes[0].buttons, std::vector<std::string>{"OK"});
     EXPECT_EQ(Form1, nullptr);
 }
 

@@ -48,7 +48,7 @@ TEST_P(Modes, PressingTheButtonResetsTheReadingsAndTheFirstTickAdvancesThem)
 {
     const ModeRow& row = GetParam();
     struct Readings {
-        std::string tick, clock, mixed;
+        std::optional<std::string> tick, clock, mixed;
     };
     auto read = [&] { return Readings{driver->Text("Label1"), driver->Text("Label2"), driver->Text("Label4")}; };
     std::optional<Readings> firstTick;
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Window, Modes, ::testing::ValuesIn(ModeRows),
 TEST_F(Window, AtHundredthsEveryTickMovesBothReadingsOn)
 {
     struct Readings {
-        std::string tick, mixed;
+        std::optional<std::string> tick, mixed;
     };
     std::vector<Readings> seen;
     form->Timer1->SetOnTimer([&, handler = form->Timer1->OnTimer()](TObject* sender) {
@@ -97,7 +97,7 @@ TEST_F(Window, AtHundredthsEveryTickMovesBothReadingsOn)
         SCOPED_TRACE(count);
         EXPECT_EQ(seen[i].tick, form->CountToStr(count, TForm1::Hundredths).bytes());
         std::string hundredths = ":" + std::to_string(count % 100);
-        EXPECT_TRUE(seen[i].mixed.ends_with(hundredths)) << seen[i].mixed;
+        EXPECT_TRUE(seen[i].mixed && seen[i].mixed->ends_with(hundredths)) << seen[i].mixed.value_or("<none>");
     }
 }
 
@@ -116,7 +116,7 @@ TEST_P(ErrorBoxes, AHandlerThatThrowsShowsItsBoxAndTheProgramGoesOn)
     if (row.box) {
         EXPECT_EQ(boxes[0].caption, "Counter");
         EXPECT_EQ(boxes[0].text, *row.box);
-        EXPECT_TRUE(boxes[0].errorIcon);
+        EXPECT_EQ(boxes[0].icon, "error");
         EXPECT_EQ(boxes[0].buttons, std::vector<std::string>{"OK"});
     }
     driver->Press("秒");
@@ -124,6 +124,45 @@ TEST_P(ErrorBoxes, AHandlerThatThrowsShowsItsBoxAndTheProgramGoesOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, ErrorBoxes, ::testing::ValuesIn(ThrowRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct StyleRow {
+    const char* name;
+    fw::BoxStyle style;
+    std::string icon;
+    std::vector<std::string> buttons;
+};
+
+void PrintTo(const StyleRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+const StyleRow StyleRows[] = {
+    {"ErrorOk", {fw::BoxIcon::Error, fw::BoxButtons::Ok}, "error", {"OK"}},
+    {"WarningOkCancel", {fw::BoxIcon::Warning, fw::BoxButtons::OkCancel}, "warning", {"OK", "Cancel"}},
+    {"InformationOk", {fw::BoxIcon::Information, fw::BoxButtons::Ok}, "information", {"OK"}},
+};
+
+class BoxStyles : public Window, public ::testing::WithParamInterface<StyleRow> {};
+
+// The toolkit's box shows the icon and the buttons it is asked for, not
+// those it would choose itself, and is answered with OK.
+TEST_P(BoxStyles, AreTheOnesTheToolkitIsAskedFor)
+{
+    const StyleRow& row = GetParam();
+    bool answered = false;
+    std::vector<BoxSeen> boxes = driver->AnswerBoxes([&] {
+        driver->Toolkit().ErrorBox("Clock broken.", "Counter", row.style, [&] { answered = true; });
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Clock broken.");
+    EXPECT_EQ(boxes[0].icon, row.icon);
+    EXPECT_EQ(boxes[0].buttons, row.buttons);
+    EXPECT_TRUE(answered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, BoxStyles, ::testing::ValuesIn(StyleRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Window, ClosingTheWindowRunsTheFormsCloseAction)

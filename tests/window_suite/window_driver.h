@@ -45,7 +45,8 @@ struct FrameColors {
 struct BoxSeen {
     std::string caption;  // UTF-8, as the box shows them
     std::string text;
-    bool errorIcon = false;
+    // "error", "warning" or "information"; empty for none or another.
+    std::string icon;
     std::vector<std::string> buttons;
 };
 
@@ -59,14 +60,19 @@ public:
     virtual void Show(TForm& form) = 0;
     // The button that shows the caption, clicked with the mouse.
     virtual void Press(std::string_view caption) = 0;
-    // Components are named as in the window description ("Label1").
+    // Components are named as in the window description ("Label1"). Text
+    // and Rect answer none for a name the form does not have, and for what
+    // the backend draws without a widget of its own.
     // In UTF-8, as the widget holds it.
-    virtual std::string Text(std::string_view component) = 0;
-    // In the client area, at 96 dpi; none for what the backend draws
-    // without a widget of its own.
+    virtual std::optional<std::string> Text(std::string_view component) = 0;
+    // In the client area, at 96 dpi.
     virtual std::optional<TRect> Rect(std::string_view component) = 0;
     // To the control that has the keyboard focus.
     virtual void Type(Key key) = 0;
+    // Where the keys follow the toolkit's own model of the dialog rules
+    // rather than the desktop's: a key that those rules give no button
+    // (Escape, with no cancel button) then consults nothing of the program.
+    virtual bool KeysModelled() const = 0;
     // Empty when no component has it.
     virtual std::string Focus() = 0;
     // Part of the client area once it has been painted: what the screen
