@@ -112,6 +112,11 @@ EM_JS(char*, top_box, (), {
   return counterNewText(fields.join(String.fromCharCode(31)));
 });
 
+// As the browser tells the page that it is being left.
+EM_JS(void, leave_page, (), {
+  dispatchEvent(new Event('pagehide'));
+});
+
 EM_JS(int, open_boxes, (), {
   return document.querySelectorAll('dialog.counter-box[open]').length;
 });
@@ -240,10 +245,10 @@ public:
     fw::Platform& Platform() override { return *WebEnvironment::platform; }
     fw::Toolkit& Toolkit() override { return *WebEnvironment::toolkit; }
 
-    // As the page does when it is left.
+    // The page's windows close when it is left.
     void Close() override
     {
-        WebEnvironment::toolkit->CloseRequested(form_->Handle());
+        leave_page();
         Pass(20ms);
     }
 

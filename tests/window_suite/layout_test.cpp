@@ -98,6 +98,12 @@ TEST_F(Window, LabelsStayAtTheirDesignedPlaceSizedToTheirText)
     }
 }
 
+// As the eye weighs the three primaries.
+int Lightness(std::uint32_t color)
+{
+    return static_cast<int>(299 * (color >> 16 & 0xFF) + 587 * (color >> 8 & 0xFF) + 114 * (color & 0xFF));
+}
+
 std::string Hex(std::uint32_t color)
 {
     char text[8];
@@ -107,13 +113,15 @@ std::string Hex(std::uint32_t color)
 
 // One pixel wide, shadow on the top and left edges, highlight on the
 // bottom and right drawn over them where they meet, nothing of its own
-// inside or beyond.
+// inside or beyond. Lowered: the shadow is the darker, whichever colours
+// the backend names them by.
 TEST_F(Window, FramesAreLoweredOnePixelBoxes)
 {
     std::optional<FrameColors> colors = driver->Colors();
     if (!colors)
         GTEST_SKIP() << "this backend has no pixels";
-    ASSERT_NE(colors->shadow, colors->highlight);
+    ASSERT_LT(Lightness(colors->shadow), Lightness(colors->highlight))
+        << Hex(colors->shadow) << " is the shadow, " << Hex(colors->highlight) << " the highlight";
     std::vector<Designed> bevels = DesignedOf("TBevel");
     ASSERT_EQ(bevels.size(), 3u);
     for (const Designed& bevel : bevels) {

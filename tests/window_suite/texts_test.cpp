@@ -36,7 +36,7 @@ TEST_F(Window, ALabelEmptiedAndWrittenAgainShowsEachText)
     for (const char* text : {"", "00:00:01:23", "", "00:00:01:23", "0", "0"}) {
         SCOPED_TRACE(text);
         label.SetCaption(text);
-        EXPECT_EQ(driver->Text("Label1"), text);
+        EXPECT_EQ(driver->Text("Label1"), std::string(text));
     }
 }
 
@@ -60,17 +60,17 @@ TEST_P(Modes, PressingTheButtonResetsTheReadingsAndTheFirstTickAdvancesThem)
 
     driver->Press(ButtonCaptions[row.button]);
     Readings reset = read();
-    EXPECT_EQ(reset.tick, row.reset);
+    EXPECT_EQ(reset.tick, std::string(row.reset));
     EXPECT_EQ(reset.clock, row.start);
-    EXPECT_EQ(reset.mixed, row.reset);
+    EXPECT_EQ(reset.mixed, std::string(row.reset));
     EXPECT_EQ(form->Timer1->Interval(), row.interval);
     if (row.interval >= 60000 && !driver->VirtualTime())
-        return;
+        GTEST_SKIP() << "the first tick of a minute is waited for on a virtual clock only";
 
     ASSERT_TRUE(driver->WaitUntil([&] { return firstTick.has_value(); }, std::chrono::milliseconds(row.interval) + 5s));
-    EXPECT_EQ(firstTick->tick, row.tickReading);
+    EXPECT_EQ(firstTick->tick, std::string(row.tickReading));
     EXPECT_EQ(firstTick->clock, row.clockReading);
-    EXPECT_EQ(firstTick->mixed, row.mixedReading);
+    EXPECT_EQ(firstTick->mixed, std::string(row.mixedReading));
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, Modes, ::testing::ValuesIn(ModeRows),
