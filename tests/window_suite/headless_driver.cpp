@@ -43,8 +43,8 @@ public:
     std::string Focus() override
     {
         fw::Handle focus = backend_.Focus();
-        for (int i = 0; i < form_->ComponentCount(); ++i)
-            if (auto* control = dynamic_cast<TControl*>(form_->Components(i)); control && focus && control->Handle() == focus)
+        for (int i = 0; focus && i < form_->ComponentCount(); ++i)
+            if (auto* control = dynamic_cast<TControl*>(form_->Components(i)); control && control->Handle() == focus)
                 return control->Name();
         return {};
     }
