@@ -187,25 +187,6 @@ TEST_F(HeadlessTest, NoWindowLeftRaisesAndLeavesNothing)
     backend.SetShowRefused(false);
 }
 
-// A window that the toolkit cannot show, as one it cannot make.
-TEST(FormShow, AWindowTheToolkitCannotShowRaises)
-{
-    struct Unshowable : fw::headless::HeadlessBackend {
-        bool ShowWindow(fw::Handle) override { return false; }
-    } backend;
-    struct Installed {
-        explicit Installed(Unshowable& backend) { fw::InitRuntime(backend, backend); }
-        ~Installed() { fw::ShutdownRuntime(); }
-    } installed(backend);
-    TForm1 form(nullptr);
-    try {
-        form.Show();
-        FAIL() << "no exception";
-    } catch (const EOutOfResources& error) {
-        EXPECT_EQ(error.Message().bytes(), "Error creating window");
-    }
-}
-
 struct BrokenCase {
     const char* name;
     std::string from;
