@@ -66,6 +66,29 @@ TEST_F(FormTest, TheToolkitGetsTheFormsTabStopsInOrderAsTheyChange)
     EXPECT_EQ(window.tabStops, handles({form->Button4, form->Button1, form->Button3}));
 }
 
+// The keys go by the tab stops the form told, from the first of them;
+// Escape presses no button.
+TEST_F(FormTest, KeysFollowTheToldTabStopsAndPressOnlyTheFocusedButton)
+{
+    using Key = fw::headless::HeadlessToolkit::Key;
+    using Did = fw::headless::HeadlessToolkit::KeyRecord::Did;
+    form->Button1->SetTabOrder(9);
+    form->Show();
+    ASSERT_EQ(backend.Focus(), form->Button2->Handle());
+    for (Key key : {Key::Tab, Key::Escape, Key::Enter, Key::Tab, Key::Tab, Key::Tab, Key::Space})
+        backend.PressKey(form->Handle(), key);
+    EXPECT_EQ(backend.KeysPressed(), (std::vector<fw::headless::HeadlessToolkit::KeyRecord>{
+                                         {Key::Tab, Did::MovedFocus, form->Button3->Handle()},
+                                         {Key::Escape, Did::Nothing, 0},
+                                         {Key::Enter, Did::Clicked, form->Button3->Handle()},
+                                         {Key::Tab, Did::MovedFocus, form->Button4->Handle()},
+                                         {Key::Tab, Did::MovedFocus, form->Button1->Handle()},
+                                         {Key::Tab, Did::MovedFocus, form->Button2->Handle()},
+                                         {Key::Space, Did::Clicked, form->Button2->Handle()},
+                                     }));
+    EXPECT_EQ(TForm1Access::Mode(*form), TForm1::Seconds);
+}
+
 // The description's outer size less the frame that the toolkit answers.
 TEST_F(HeadlessTest, TheFormsClientAreaIsTheOuterSizeLessTheAnsweredFrame)
 {
