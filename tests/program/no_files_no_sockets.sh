@@ -8,6 +8,9 @@ PROGRAM=$1
 # started on the program's behalf (X11 autolaunch), so only the display is
 # expected.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
+# A font cache found stale is written anew by the first fontconfig client
+# that reads it, whichever it is: bring them up to date before the trace.
+fc-cache
 start_program strace -f -qq -e trace=openat,open,creat,socket,connect -o "$work/trace"
 click_hundredths
 sleep 2

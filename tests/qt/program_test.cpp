@@ -134,8 +134,11 @@ INSTANTIATE_TEST_SUITE_P(Session, EndingSignal, ::testing::Values(SIGTERM, SIGIN
 // session that ends meanwhile must not have to kill the program.
 TEST_P(EndingSignal, ClosesTheStartUpErrorBoxAndExitsWith1)
 {
+    // File times stay real: under faked ones fontconfig takes the machine's font
+    // caches for stale and writes them anew.
     EXPECT_EQ(StatusAfterSignal({"QT_QPA_PLATFORM=offscreen", "LD_PRELOAD=" FAKETIME_LIBRARY, "FAKETIME=+3000000d",
-                                 "FAKETIME_DONT_FAKE_MONOTONIC=1", "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"},
+                                 "FAKETIME_DONT_FAKE_MONOTONIC=1", "NO_FAKE_STAT=1",
+                                 "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"},
                                 std::chrono::milliseconds(500)),
               1);
 }
