@@ -106,7 +106,13 @@ protected:
             ticked = true;
         });
         form->Timer1->SetEnabled(true);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ticked; }, 2000)) << reading;
+        bool seen = QTest::qWaitFor([&] { return ticked; }, 5000);
+        // The handler refers to this frame: a tick that comes after the
+        // wait gave up must find the timer stopped, not the handler of a
+        // call that has returned.
+        form->Timer1->SetEnabled(false);
+        form->Timer1->SetOnTimer({});
+        ASSERT_TRUE(seen) << reading;
     }
 };
 

@@ -44,7 +44,13 @@ protected:
         });
         form->Timer1->SetInterval(10);
         form->Timer1->SetEnabled(true);
-        ASSERT_TRUE(driver->WaitUntil([&] { return ticked; }, 3s));
+        bool seen = driver->WaitUntil([&] { return ticked; }, 3s);
+        // The handler refers to this call and to the caller's change: a
+        // tick that comes after the wait gave up must find the timer
+        // stopped, not a handler whose references are gone.
+        form->Timer1->SetEnabled(false);
+        form->Timer1->SetOnTimer({});
+        ASSERT_TRUE(seen);
     }
 
     std::unique_ptr<WindowDriver> driver;
