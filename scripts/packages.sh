@@ -11,6 +11,9 @@ TEST_PACKAGES="$BUILD_PACKAGES $BENCH_BUILD_PACKAGES libgtest-dev libgmock-dev l
   faketime tzdata util-linux xdotool strace valgrind dbus-daemon dbus-bin at-spi2-core python3-pyatspi weston qt6-wayland x11-xserver-utils
   dpkg-dev debhelper lintian groff-base pkgconf"
 
+# The suite under load (scripts/stress-test).
+STRESS_PACKAGES="stress-ng"
+
 # The Windows build: Debian's mingw-w64 cross compilers (the POSIX thread
 # variant), GoogleTest's sources for the cross-built tests, and Wine to run
 # them, the 32-bit loader (wine32, from the i386 architecture) for the
