@@ -9,8 +9,10 @@ PROGRAM=$1
 # expected.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 # A font cache found stale is written anew by the first fontconfig client
-# that reads it, whichever it is: bring them up to date before the trace.
-fc-cache
+# that reads it, whichever it is: the caches are brought up to date before
+# the trace. Where they cannot be written, the program cannot write them
+# either, and an open that failed does not count.
+fc-cache >/dev/null 2>&1 || true
 start_program strace -f -qq -e trace=openat,open,creat,socket,connect -o "$work/trace"
 click_hundredths
 sleep 2
