@@ -109,7 +109,12 @@ const LibraryCounterCodePage = {
   counter_big5_to_utf8__deps: ['$counterDecoded', '$counterBig5FromSeed'],
   counter_big5_to_utf8: function(input, length, out, capacity) {
     let text = counterBig5FromSeed(input, length);
-    if (text === null) text = counterDecoded('big5', input, length);
+    // Neither 0x80 nor 0xFF is any part of a Big5 sequence, though a host's
+    // decoder may take them by the Windows table, as Node's does.
+    const never = (byte) => byte === 0x80 || byte === 0xff;
+    if (text === null && !HEAPU8.subarray(input, input + length).some(never)) {
+      text = counterDecoded('big5', input, length);
+    }
     return text !== null && lengthBytesUTF8(text) < capacity ? stringToUTF8(text, out, capacity) : -1;
   },
 
