@@ -4,6 +4,8 @@
 #include "framework/sysutils.h"
 
 #include <array>
+#include <cstdint>
+#include <ostream>
 
 namespace {
 
@@ -130,6 +132,123 @@ TEST_F(FormTest, NoTimerLeft)
     EXPECT_EQ(TForm1Access::Mode(*form), TForm1::Tenths);
     backend.Advance(100);
     EXPECT_EQ(Utf8(form->Label1->Caption()), "00:00:00:1");
+}
+
+using Backend = fw::headless::HeadlessBackend;
+
+// A change to the timer half-way through a 1000 ms period: what it keeps,
+// whether it ran out of timers, and when the next tick comes.
+struct TimerChange {
+    const char* what;
+    void (*change)(TTimer&, Backend&);
+    bool outOfTimers;
+    bool enabled;
+    unsigned interval;
+    std::int64_t nextTick;  // ms after the change; 0 where no timer runs
+};
+
+void PrintTo(const TimerChange& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+const TimerChange timerChanges[] = {
+    {"switched on while on", [](TTimer& t, Backend&) { t.SetEnabled(true); }, false, true, 1000, 500},
+    {"the period it has", [](TTimer& t, Backend&) { t.SetInterval(1000); }, false, true, 1000, 500},
+    {"a new period", [](TTimer& t, Backend&) { t.SetInterval(2000); }, false, true, 2000, 2000},
+    {"switched off and on again",
+     [](TTimer& t, Backend&) {
+         t.SetEnabled(false);
+         t.SetEnabled(true);
+     },
+     false, true, 1000, 1000},
+    {"switched off", [](TTimer& t, Backend&) { t.SetEnabled(false); }, false, false, 1000, 0},
+    {"period 0", [](TTimer& t, Backend&) { t.SetInterval(0); }, false, true, 0, 0},
+    {"no handler", [](TTimer& t, Backend&) { t.SetOnTimer(nullptr); }, false, true, 1000, 0},
+    {"a new period with no timer left",
+     [](TTimer& t, Backend& b) {
+         b.SetNoTimerLeft(true);
+         t.SetInterval(2000);
+     },
+     true, true, 2000, 0},
+    {"switched on with no timer left",
+     [](TTimer& t, Backend& b) {
+         t.SetEnabled(false);
+         b.SetNoTimerLeft(true);
+         t.SetEnabled(true);
+     },
+     true, true, 1000, 0},
+    {"the period it has, with no timer left",
+     [](TTimer& t, Backend& b) {
+         b.SetNoTimerLeft(true);
+         t.SetInterval(1000);
+     },
+     false, true, 1000, 500},
+    {"switched on while on, with no timer left",
+     [](TTimer& t, Backend& b) {
+         b.SetNoTimerLeft(true);
+         t.SetEnabled(true);
+     },
+     false, true, 1000, 500},
+    {"switched off with no timer left",
+     [](TTimer& t, Backend& b) {
+         b.SetNoTimerLeft(true);
+         t.SetEnabled(false);
+     },
+     false, false, 1000, 0},
+    // Nothing starts while the description is read, however its switch,
+    // period and handler arrive; the timer starts once it has been read.
+    {"while its description is read",
+     [](TTimer& t, Backend& b) {
+         t.SetEnabled(false);
+         t.BeginLoading();
+         b.SetNoTimerLeft(true);
+         t.SetEnabled(true);
+         t.SetInterval(300);
+         b.SetNoTimerLeft(false);
+         t.Loaded();
+     },
+     false, true, 300, 300},
+};
+
+class TimerChanges : public FormTest, public ::testing::WithParamInterface<TimerChange> {};
+
+TEST_P(TimerChanges, RestartOnlyOnAChangeAndRunOnlyWithAPeriodTheSwitchOnAndAHandler)
+{
+    const TimerChange& c = GetParam();
+    TTimer& timer = *form->Timer1;
+    Click(form->Button2);
+    backend.Advance(500);
+    bool outOfTimers = false;
+    try {
+        c.change(timer, backend);
+    } catch (const EOutOfResources& error) {
+        outOfTimers = true;
+        EXPECT_EQ(error.Message().bytes(), "Not enough timers available");
+    }
+    backend.SetNoTimerLeft(false);
+    EXPECT_EQ(outOfTimers, c.outOfTimers);
+    EXPECT_EQ(timer.Enabled(), c.enabled);
+    EXPECT_EQ(timer.Interval(), c.interval);
+    EXPECT_EQ(timer.Running(), c.nextTick != 0);
+    // Before any time passes: a timer of period 0 would tick for ever.
+    ASSERT_EQ(backend.RunningTimers(), c.nextTick != 0 ? 1u : 0u);
+    std::int64_t wait = c.nextTick != 0 ? c.nextTick : 10'000;
+    backend.Advance(wait - 1);
+    EXPECT_EQ(TForm1Access::FuncCount(*form), 0);
+    backend.Advance(1);
+    EXPECT_EQ(TForm1Access::FuncCount(*form), c.nextTick != 0 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, TimerChanges, ::testing::ValuesIn(timerChanges));
+
+// A click on a button without a handler is no error.
+TEST_F(FormTest, AClickWithoutAHandlerDoesNothing)
+{
+    form->Button1->OnClick = nullptr;
+    Click(form->Button1);
+    EXPECT_TRUE(backend.ErrorBoxes().empty());
+    EXPECT_EQ(Utf8(form->Label1->Caption()), "use Function");
 }
 
 TEST_F(FormTest, ExceptionInATickDoesNotStopTheTimer)
