@@ -5,6 +5,7 @@
 #include "counter/counter.h"
 #include "framework/application.h"
 #include "framework/resources.h"
+#include "framework/runtime.h"
 #include "framework/sysutils.h"
 #include "framework/time_separator.h"
 #include "headless_fixture.h"
@@ -54,20 +55,31 @@ protected:
     std::optional<int> status;
 };
 
+// The regional settings are read as the run starts, and no more once it
+// is over.
 TEST_P(ProgramRun, RunsUntilTheMainWindowClosesThenTearsDownWithStatus0)
 {
+    backend.SetTimeSeparatorText(".");
     Click(&TForm1::Button2);
     Post([this] { backend.Advance(1000); });
     Post([this] {
         ASSERT_NE(Form1, nullptr);
         EXPECT_TRUE(backend.WidgetOf(Form1->Handle()).visible);
         EXPECT_EQ(Utf8(Form1->Label1->Caption()), "00:00:01");
+        EXPECT_EQ(Utf8(Form1->Label2->Caption()), "00.00.01");
         EXPECT_FALSE(status.has_value());
     });
     CloseWindow();
+    Post([this] {
+        backend.SetTimeSeparatorText("-");
+        backend.AnnounceSettingsChange();
+    });
     Run();
     EXPECT_EQ(status, 0);
     EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(fw::TimeSeparator, '.');
+    EXPECT_THROW(fw::CurrentToolkit(), Exception);
+    EXPECT_THROW(fw::CurrentPlatform(), Exception);
     EXPECT_EQ(backend.WidgetCount(), 0u);
     EXPECT_EQ(backend.RunningTimers(), 0u);
     EXPECT_FALSE(backend.LoopRunning());
@@ -80,6 +92,7 @@ TEST_P(ProgramRun, AFailedStartUpEndsWithStatus1OnlyOnceItsBoxIsAnswered)
     Post([this] {
         ASSERT_EQ(backend.OpenBoxes(), 1u);
         EXPECT_EQ(backend.WidgetCount(), 0u);  // no window was ever shown
+        EXPECT_EQ(Form1, nullptr);             // null again before the box
         EXPECT_FALSE(status.has_value());
     });
     Post([this] { backend.PressOk(); });
@@ -88,6 +101,25 @@ TEST_P(ProgramRun, AFailedStartUpEndsWithStatus1OnlyOnceItsBoxIsAnswered)
     ASSERT_EQ(backend.ErrorBoxes().size(), 1u);
     EXPECT_EQ(backend.ErrorBoxes()[0].text.bytes(), "Resource TForm1 not found.");
     EXPECT_EQ(backend.ErrorBoxes()[0].caption.bytes(), "counter");
+    EXPECT_EQ(backend.ApplicationTitle().bytes(), "counter");
+    EXPECT_EQ(Form1, nullptr);
+}
+
+// What is no Exception, thrown while the main form is made, is shown as a
+// box without text under the title, and fails the start-up all the same.
+TEST_P(ProgramRun, WhatIsNoExceptionFailsTheStartUpWithAnEmptyBox)
+{
+    struct ClockThatThrows : fw::headless::HeadlessBackend {
+        using HeadlessBackend::HeadlessBackend;
+        fw::LocalTime ReadLocalTime() override { throw 42; }
+    } thrower{GetParam()};
+    thrower.Post([&thrower] { thrower.PressOk(); });
+    RunApplication(thrower, thrower, "counter", [this](int ended) { status = ended; });
+    thrower.RunHost();
+    EXPECT_EQ(status, 1);
+    ASSERT_EQ(thrower.ErrorBoxes().size(), 1u);
+    EXPECT_EQ(thrower.ErrorBoxes()[0].text.bytes(), "");
+    EXPECT_EQ(thrower.ErrorBoxes()[0].caption.bytes(), "counter");
     EXPECT_EQ(Form1, nullptr);
 }
 
@@ -132,6 +164,32 @@ TEST_P(ProgramRun, BoxesStackWhileTicksGoOnAndTheFormIsUsableAfter)
     ASSERT_EQ(backend.ErrorBoxes().size(), 2u);
     EXPECT_EQ(backend.ErrorBoxes()[0].text.bytes(), "Clock broken.");
     EXPECT_EQ(backend.ErrorBoxes()[1].text.bytes(), "Invalid argument to time encode.");
+    // Each exception of a handler ends the mouse capture before its box.
+    EXPECT_EQ(backend.CaptureReleases(), 2);
+}
+
+// Without a main form the run ends at once; of two forms made through the
+// application, the first is the main one: the one shown, whose closing
+// ends the loop.
+TEST_P(ProgramRun, TheFirstFormMadeIsTheMainOne)
+{
+    fw::InitRuntime(backend, backend);
+    bool ended = false;
+    Application->Run([&ended] { ended = true; });
+    EXPECT_TRUE(ended);
+    TForm1* first = nullptr;
+    TForm1* second = nullptr;
+    Application->CreateForm(first);
+    Application->CreateForm(second);
+    ended = false;
+    Post([this, &first] { backend.CloseWindow(first->Handle()); });
+    Application->Run([&ended] { ended = true; });
+    backend.RunHost();
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(backend.WidgetOf(first->Handle()).visible);
+    EXPECT_FALSE(backend.WidgetOf(second->Handle()).visible);
+    Application->DestroyForms();
+    fw::ShutdownRuntime();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ProgramRun, ::testing::Values(LoopShape::Blocking, LoopShape::Hosted),

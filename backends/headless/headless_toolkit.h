@@ -143,6 +143,9 @@ public:
     void PressOk();
     const std::vector<ErrorBoxRecord>& ErrorBoxes() const { return errorBoxes_; }
     std::size_t OpenBoxes() const;
+    const AnsiString& ApplicationTitle() const { return applicationTitle_; }
+    // How often the program asked for the mouse capture to end.
+    int CaptureReleases() const { return captureReleases_; }
 
     void SetDesktopEvents(fw::DesktopEvents& events) override { desktop_ = &events; }
     fw::Handle StartTimer(unsigned intervalMs, fw::TimerEvents& events) override;
@@ -170,6 +173,8 @@ public:
     // do would.
     void ErrorBox(const AnsiString& text, const AnsiString& caption, fw::BoxStyle style,
                   std::function<void()> closed) override;
+    void ReleaseMouseCapture() override { ++captureReleases_; }
+    void SetApplicationTitle(const AnsiString& title) override { applicationTitle_ = title; }
 
 private:
     // Records what a widget is told, and counts the tellings.
@@ -229,6 +234,8 @@ private:
     std::vector<ErrorBoxRecord> errorBoxes_;
     fw::Handle focus_ = 0;
     std::vector<KeyRecord> keys_;
+    AnsiString applicationTitle_;
+    int captureReleases_ = 0;
 
     LoopShape shape_;
     std::deque<std::function<void()>> posted_;
