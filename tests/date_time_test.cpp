@@ -70,11 +70,16 @@ INSTANTIATE_TEST_SUITE_P(Fields, CurrentTimeFaults,
                                            BadFields{{10000, 1, 1, 0, 0, 0, 0}, "Invalid argument to date encode"},
                                            BadFields{{2026, 13, 1, 0, 0, 0, 0}, "Invalid argument to date encode"},
                                            BadFields{{2026, 4, 31, 0, 0, 0, 0}, "Invalid argument to date encode"},
+                                           BadFields{{2026, 0, 1, 0, 0, 0, 0}, "Invalid argument to date encode"},
+                                           BadFields{{2026, 1, 0, 0, 0, 0, 0}, "Invalid argument to date encode"},
                                            BadFields{{2026, 1, 1, 24, 0, 0, 0}, "Invalid argument to time encode"},
                                            BadFields{{2026, 1, 1, 0, 60, 0, 0}, "Invalid argument to time encode"},
                                            BadFields{{2026, 1, 1, 0, 0, 60, 0}, "Invalid argument to time encode"},
                                            BadFields{{2026, 1, 1, 0, 0, 0, 1000}, "Invalid argument to time encode"},
-                                           BadFields{{2026, 1, 1, -1, 0, 0, 0}, "Invalid argument to time encode"}));
+                                           BadFields{{2026, 1, 1, -1, 0, 0, 0}, "Invalid argument to time encode"},
+                                           BadFields{{2026, 1, 1, 0, -1, 0, 0}, "Invalid argument to time encode"},
+                                           BadFields{{2026, 1, 1, 0, 0, -1, 0}, "Invalid argument to time encode"},
+                                           BadFields{{2026, 1, 1, 0, 0, 0, -1}, "Invalid argument to time encode"}));
 
 TEST_F(HeadlessTest, CurrentTimeIsDayPlusFractionOfTheDay)
 {

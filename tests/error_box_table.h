@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 // What a button handler throws, for the window suite on every backend,
@@ -20,6 +21,7 @@ inline const ThrowRow ThrowRows[] = {
     {"Exception", [] { throw Exception("Clock broken"); }, "Clock broken."},
     {"ChineseMessage", [] { throw Exception(AnsiString("\xB5\x4C\xAA\x6B")); }, "無法."},
     {"Abort", [] { throw EAbort("quiet"); }, std::nullopt},
+    {"StandardException", [] { throw std::runtime_error("Disk full"); }, "Disk full."},
     {"NotAnException", [] { throw 42; }, ""},
 };
 

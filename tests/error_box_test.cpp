@@ -10,8 +10,13 @@ TEST(ApplicationTitle, FromTheExecutableName)
     };
     for (Case c : {Case{"TIMER.EXE", "Timer"}, Case{"timer.exe", "timer"}, Case{"MY.TIMER.EXE", "My"},
                    Case{"COUNTER", "Counter"}, Case{"c", "c"}, Case{"C", "C"}, Case{".hidden", ""},
+                   // Only A to Z are lowered: not the '@' before them nor the '[' after.
+                   Case{"ZAZA@[.EXE", "Zaza@["},
                    // One '?' per character code page 950 cannot hold, and per stray byte.
-                   Case{"計時器", "計時器"}, Case{"計\xF0\x9F\x98\x80X", "計?x"}, Case{"A\xFF\xC3" "B", "A??b"}})
+                   Case{"計時器", "計時器"}, Case{"計\xF0\x9F\x98\x80X", "計?x"}, Case{"A\xFF\xC3" "B", "A??b"},
+                   Case{"caf\xC3\xA9", "caf?"}, Case{"！\xFF", "！?"}, Case{"\xFF計", "?計"},
+                   // Overlong and beyond U+10FFFF: no sequence, a '?' per byte.
+                   Case{"\xC0\x80", "??"}, Case{"\xF5\x80\x80\x80", "????"}})
         EXPECT_EQ(Utf8(fw::ApplicationTitle(c.path)), c.title) << c.path;
 }
 
