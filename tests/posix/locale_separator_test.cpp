@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <langinfo.h>
+#include <string_view>
 
 namespace {
 
@@ -11,7 +12,7 @@ using fw::posix::SeparatorInTimeFormat;
 TEST(SeparatorInTimeFormat, TakesTheTextBetweenHourAndMinute)
 {
     struct Case {
-        const char* format;
+        std::string_view format;
         const char* ampm;
         std::optional<std::string> separator;
     };
@@ -25,12 +26,20 @@ TEST(SeparatorInTimeFormat, TakesTheTextBetweenHourAndMinute)
         {"%p %I:%M:%S", "", ":"},
         {"%OH:%OM", "", ":"},
         {"%-H h %M", "", " h "},
+        {"%0H:%M", "", ":"},
+        {"%9H.%M", "", "."},
+        {"%k:%M", "", ":"},
+        {"%l.%M %p", "", "."},
+        {"%H%%%M", "", "%"},
+        // An AM/PM format that names itself stands for the usual one.
+        {"%r", "%r", ":"},
         {"%H%M%S", "", ""},
         {"%H時%M分%S秒", "", "時"},
         {"%H", "", std::nullopt},
         {"%H:%S", "", std::nullopt},
         {"", "", std::nullopt},
         {"%", "", std::nullopt},
+        {std::string_view("%H%M", 3), "", std::nullopt},  // cut after its last '%'
         {"%X", "", ":"},
     };
     for (const Case& c : cases)
