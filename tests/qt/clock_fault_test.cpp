@@ -4,6 +4,7 @@
 // changed in a private mount namespace; COUNTER_CLOCK_CASE names the case.
 #include "qt_fixture.h"
 
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -119,6 +120,37 @@ TEST_F(ClockFault, Case)
             EXPECT_TRUE(Expected(n, 0).contains(reading)) << "tick " << n << ": " << reading;
         }
         EXPECT_EQ(static_cast<int>(CurrentTime().Val), static_cast<int>(before.Val) + 1) << "midnight not crossed";
+        return;
+    }
+
+    if (name == "leap") {
+        // A zone that counts leap seconds names second 60 once: the reading
+        // goes through it as through any other second, a second behind
+        // from then on, and no box comes up.
+        const char* leap = std::getenv("COUNTER_TRANSITION");
+        ASSERT_NE(leap, nullptr);
+        std::time_t at = std::atoll(leap);
+        std::tm named{};
+        ASSERT_TRUE(localtime_r(&at, &named));
+        ASSERT_EQ(named.tm_sec, 60) << "the zone has no leap second there";
+        MoveClockToJustBefore(leap);
+        // A box is closed as soon as it is seen, so that the ticks go on.
+        int boxes = 0;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&boxes] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                ++boxes;
+                box->close();
+            }
+        });
+        watch.start(20);
+        std::vector<std::string> readings = Run(4);
+        for (int n = 1; n <= 4; ++n) {
+            const std::string& reading = readings[static_cast<std::size_t>(n - 1)];
+            EXPECT_TRUE(Expected(n, 0).contains(reading) || Expected(n, -1).contains(reading))
+                << "tick " << n << ": " << reading;
+        }
+        EXPECT_EQ(boxes, 0);
         return;
     }
 
