@@ -1,11 +1,18 @@
 #include "qt_fixture.h"
 
+#include "backends/qt/conversions.h"
+#include "framework/time_separator.h"
+
 #include <QAccessible>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <fontconfig/fontconfig.h>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <ios>
 
 namespace {
 
@@ -113,6 +120,110 @@ TEST_F(WindowTest, LabelsUseTheirOwnFontsAtTheDesignedPixelHeight)
     form->Label1->SetCaption("<b>00</b>");
     EXPECT_EQ(LabelOf(form->Label1)->text().toStdString(), "<b>00</b>");
     EXPECT_NEAR(LabelOf(form->Label1)->width(), QFontMetricsF(LabelOf(form->Label1)->font()).horizontalAdvance("<b>00</b>"), 1.0);
+}
+
+// Return, or Enter on the keypad, clicks the button it goes to, once per
+// press: a key held down clicks no more, nor one with another modifier.
+TEST_F(WindowTest, ReturnOrEnterClicksTheButtonOncePerPress)
+{
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool autoRepeat;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"Return", Qt::Key_Return, Qt::NoModifier, false, 1},
+        {"Enter on the keypad", Qt::Key_Enter, Qt::KeypadModifier, false, 1},
+        {"Enter", Qt::Key_Enter, Qt::NoModifier, false, 1},
+        {"Return held down", Qt::Key_Return, Qt::NoModifier, true, 0},
+        {"Shift+Return", Qt::Key_Return, Qt::ShiftModifier, false, 0},
+        {"Ctrl+Enter on the keypad", Qt::Key_Enter, Qt::KeypadModifier | Qt::ControlModifier, false, 0},
+    };
+    QAbstractButton* button = ButtonOf(form->Button2);
+    int clicks = 0;
+    QMetaObject::Connection counting = QObject::connect(button, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+    for (const Case& c : cases) {
+        clicks = 0;
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QString(), c.autoRepeat);
+        QApplication::sendEvent(button, &press);
+        QKeyEvent release(QEvent::KeyRelease, c.key, c.modifiers, QString(), c.autoRepeat);
+        QApplication::sendEvent(button, &release);
+        EXPECT_EQ(clicks, c.clicks) << c.what;
+    }
+    QObject::disconnect(counting);
+}
+
+// The desktop's word that the regional settings changed has the separator
+// read again, from the locale then in force.
+TEST_F(WindowTest, ALocaleChangeReadsTheSeparatorAgain)
+{
+    std::string locale = std::setlocale(LC_ALL, nullptr);
+    char before = fw::TimeSeparator;
+    ASSERT_NE(std::setlocale(LC_ALL, "fi_FI.UTF-8"), nullptr) << "locales-all is not installed";
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(qApp, &change);
+    EXPECT_EQ(fw::TimeSeparator, '.');
+    std::setlocale(LC_ALL, locale.c_str());
+    QApplication::sendEvent(qApp, &change);
+    EXPECT_EQ(fw::TimeSeparator, before);
+}
+
+// A colour of its own is 0x00BBGGRR; the system colours are the desktop
+// palette's roles for the face, the text and a lowered frame's two edges.
+TEST(Conversions, ColorsAreTheirOwnOrThePalettes)
+{
+    QPalette palette = QApplication::palette();
+    struct Case {
+        TColor color;
+        QColor qcolor;
+    };
+    for (Case c : {Case{clNavy, QColor(0, 0, 0x80)}, Case{0x123456, QColor(0x56, 0x34, 0x12)}, Case{clBlack, Qt::black},
+                   Case{clWhite, Qt::white}, Case{clBtnFace, palette.color(QPalette::Button)},
+                   Case{clWindowText, palette.color(QPalette::WindowText)},
+                   Case{clBtnShadow, palette.color(QPalette::Dark)},
+                   Case{clBtnHighlight, palette.color(QPalette::Light)},
+                   Case{SystemColorFlag | 5, palette.color(QPalette::Window)}})
+        EXPECT_EQ(fw::qt::ToQColor(c.color), c.qcolor) << std::hex << c.color;
+}
+
+// The character height alone, at least a pixel, and the style as told.
+TEST(Conversions, FontsKeepTheCharacterHeightAndTheStyle)
+{
+    struct Case {
+        int height;
+        bool bold, italic, underline, strikeOut;
+        int pixels;
+    };
+    for (Case c : {Case{-11, false, false, false, false, 11}, Case{13, false, false, false, false, 10},
+                   Case{0, false, false, false, false, 1}, Case{-16, true, false, false, false, 16},
+                   Case{-19, false, true, false, false, 19}, Case{-11, false, false, true, true, 11}}) {
+        TFont told;
+        told.Height = c.height;
+        told.Bold = c.bold;
+        told.Italic = c.italic;
+        told.Underline = c.underline;
+        told.StrikeOut = c.strikeOut;
+        QFont font = fw::qt::ToQFont(told);
+        EXPECT_EQ(font.pixelSize(), c.pixels) << c.height;
+        EXPECT_EQ(font.bold(), c.bold) << c.height;
+        EXPECT_EQ(font.italic(), c.italic) << c.height;
+        EXPECT_EQ(font.underline(), c.underline) << c.height;
+        EXPECT_EQ(font.strikeOut(), c.strikeOut) << c.height;
+    }
+}
+
+// A label is as wide as its text's advance, rounded up to whole pixels
+// so that the last glyph keeps its own.
+TEST_F(WindowTest, ALabelIsItsTextsAdvanceRoundedUp)
+{
+    fw::qt::LabelWidget* label = LabelOf(form->Label1);
+    for (const char* text : {"00:00:00", "00:00:00: 7", "1", "00:01", "12:34:56:78"}) {
+        form->Label1->SetCaption(text);
+        qreal advance = QFontMetricsF(label->font()).horizontalAdvance(QString::fromLatin1(text));
+        EXPECT_EQ(label->width(), static_cast<int>(std::ceil(advance))) << text << ": " << advance;
+    }
 }
 
 // Liberation Sans for the Latin text, then the CJK faces the package
