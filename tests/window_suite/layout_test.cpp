@@ -111,6 +111,28 @@ std::string Hex(std::uint32_t color)
     return text;
 }
 
+// The heading's text is navy (0x800000 as 0x00BBGGRR): where it has ink,
+// blue rises above red and green, and red never above blue.
+TEST_F(Window, TheHeadingIsDrawnInNavy)
+{
+    if (!driver->Colors())
+        GTEST_SKIP() << "this backend has no pixels";
+    std::optional<TRect> heading = driver->Rect("Label3");
+    ASSERT_TRUE(heading.has_value());
+    std::optional<Picture> shot = driver->Pixels(*heading);
+    ASSERT_TRUE(shot.has_value());
+    int blue = 0, red = 0;
+    for (int y = 0; y < shot->Height(); ++y)
+        for (int x = 0; x < shot->Width(); ++x) {
+            int r = static_cast<int>(shot->At(x, y) >> 16), g = static_cast<int>(shot->At(x, y) >> 8 & 0xFF),
+                b = static_cast<int>(shot->At(x, y) & 0xFF);
+            blue += b > r + 32 && b > g + 32;
+            red += r > b + 32;
+        }
+    EXPECT_GT(blue, 20);
+    EXPECT_EQ(red, 0);
+}
+
 // One pixel wide, shadow on the top and left edges, highlight on the
 // bottom and right drawn over them where they meet, nothing of its own
 // inside or beyond. Lowered: the shadow is the darker, whichever colours
