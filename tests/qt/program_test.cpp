@@ -143,6 +143,59 @@ TEST_P(EndingSignal, ClosesTheStartUpErrorBoxAndExitsWith1)
               1);
 }
 
+// An X server of its own that listens in the abstract socket namespace
+// alone, with no socket file, as a sandbox may leave it.
+class AbstractOnlyXServer {
+public:
+    explicit AbstractOnlyXServer(int display)
+    {
+        std::string name = ":" + std::to_string(display);
+        pid_ = fork();
+        if (pid_ == 0) {
+            int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+            execlp("Xvfb", "Xvfb", name.c_str(), "-nolisten", "tcp", "-nolisten", "unix", nullptr);
+            _exit(127);
+        }
+        std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
+        for (int attempt = 0; attempt < 200 && !listening_; ++attempt) {
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            socket.copy(address.sun_path + 1, socket.size());
+            int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + socket.size());
+            listening_ = connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+            close(fd);
+            if (!listening_)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    ~AbstractOnlyXServer()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool Listening() const { return listening_; }
+
+private:
+    pid_t pid_ = -1;
+    bool listening_ = false;
+};
+
+// The display is found listening there, and the program runs on it.
+TEST_P(EndingSignal, RunsOnALocalServerThatListensInTheAbstractNamespaceOnly)
+{
+    const int display = 8000 + getpid() % 1000;
+    AbstractOnlyXServer server(display);
+    ASSERT_TRUE(server.Listening());
+    EXPECT_EQ(StatusAfterSignal({"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY=:" + std::to_string(display)},
+                                std::chrono::milliseconds(200)),
+              0);
+}
+
 std::string RuntimePath(const std::string& name)
 {
     const char* folder = std::getenv("XDG_RUNTIME_DIR");

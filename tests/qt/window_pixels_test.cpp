@@ -150,6 +150,26 @@ TEST_F(WindowPixels, TicksPaintTheirReadings)
     }
 }
 
+// What one tick changes of a label is gathered and painted when it
+// returns: a second change that starts further on than the first, and so
+// repaints less, leaves the first's on the screen too.
+TEST_F(WindowPixels, TwoChangesOfALabelInOneTickAreBothPainted)
+{
+    TLabel* label = form->Label2;
+    label->SetCaption("00:00:00");
+    bool ticked = false;
+    form->Timer1->SetInterval(10);
+    form->Timer1->SetOnTimer([&](TObject*) {
+        label->SetCaption("10:00:00");
+        label->SetCaption("10:00:99");
+        form->Timer1->SetEnabled(false);
+        ticked = true;
+    });
+    form->Timer1->SetEnabled(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticked; }, 2000));
+    EXPECT_EQ(DifferingPixels(Grab(label), Drawn(*LabelOf(label), QStringLiteral("10:00:99"))), 0);
+}
+
 TEST_F(WindowPixels, NoLabelReachesAButton)
 {
     for (TLabel* label : {form->Label1, form->Label2, form->Label3, form->Label4})

@@ -89,6 +89,9 @@ TEST_F(WindowTest, ScreenReadersSeeOneWindowWithoutTheBevels)
             ASSERT_NE(child, nullptr);
             EXPECT_EQ(node->indexOfChild(child), i);
             EXPECT_EQ(child->parent()->object(), node->object());
+            if (auto* shown = qobject_cast<QWidget*>(child->object())) {
+                EXPECT_FALSE(shown->isHidden()) << shown->metaObject()->className();
+            }
             if (child->object()->parent() == Widget(form->Label1)->parentWidget())
                 components.push_back(child->object());
             pending.push_back(child);
