@@ -3,6 +3,7 @@
 #include "framework/resources.h"
 
 #include <cstdint>
+#include <climits>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -406,6 +407,9 @@ struct RangeCase {
     int most;
     int line;
     std::function<std::int64_t(const TForm1&)> read;
+    // A property the description leaves out, written on a line of its own
+    // before `written`.
+    const char* added = nullptr;
 };
 
 void PrintTo(const RangeCase& c, std::ostream* os)
@@ -419,8 +423,13 @@ protected:
     {
         const RangeCase& c = GetParam();
         std::string text = realDescription();
+        std::size_t at = text.find(c.written);
+        if (c.added) {
+            text.insert(at, std::string(c.added) + " = " + std::to_string(value) + "\n    ");
+            return text;
+        }
         std::string property = c.written.substr(0, c.written.find(" = "));
-        text.replace(text.find(c.written), c.written.size(), property + " = " + std::to_string(value));
+        text.replace(at, c.written.size(), property + " = " + std::to_string(value));
         return text;
     }
 };
@@ -465,7 +474,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"TextHeight", "TextHeight = 13", 0, 10000, 15,
                                 [](const TForm1& f) { return f.TextHeight(); }},
                       RangeCase{"TabOrder", "TabOrder = 3", 0, 32767, 125,
-                                [](const TForm1& f) { return f.Button4->TabOrder(); }}),
+                                [](const TForm1& f) { return f.Button4->TabOrder(); }},
+                      RangeCase{"Interval", "Enabled = False", 0, INT_MAX, 129,
+                                [](const TForm1& f) { return std::int64_t{f.Timer1->Interval()}; }, "Interval"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What the description may say that the real one does not, and how it is
