@@ -7,9 +7,10 @@
 
 namespace fw::posix {
 
-// The text between the hour and the minute conversion of a strftime time
-// format, with %T, %R, %r and %X expanded; nullopt when the format has no
-// hour directly followed, after that text, by minutes.
+// The text between the first hour conversion of a strftime time format
+// and the minute conversion after it, with %T, %R, %r and %X expanded;
+// nullopt when that hour is not directly followed, after the text, by
+// minutes.
 std::optional<std::string> SeparatorInTimeFormat(std::string_view format, std::string_view ampmFormat);
 
 // The time separator of a locale's LC_TIME, in code page 950.

@@ -37,6 +37,9 @@ TEST(SeparatorInTimeFormat, TakesTheTextBetweenHourAndMinute)
         {"%H時%M分%S秒", "", "時"},
         {"%H", "", std::nullopt},
         {"%H:%S", "", std::nullopt},
+        // Only the first hour is read: what follows a later one is not
+        // the separator.
+        {"%H %I:%M", "", std::nullopt},
         {"", "", std::nullopt},
         {"%", "", std::nullopt},
         {std::string_view("%H%M", 3), "", std::nullopt},  // cut after its last '%'
