@@ -5,6 +5,9 @@
 
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -127,6 +130,41 @@ TEST_P(WindowReadings, ShowWhatTheToolkitDrawsOfTheirText)
         Set(label, reading);
         EXPECT_EQ(DifferingPixels(Grab(label), Drawn(*LabelOf(label), QString::fromLatin1(reading))), 0) << reading;
     }
+}
+
+// With the window smaller than its components and scrolled, a reading
+// the viewport's edges cut through is painted only inside the viewport:
+// the bars beside it keep their own pixels.
+TEST_P(WindowReadings, StayInsideTheScrolledViewport)
+{
+    auto* area = static_cast<QScrollArea*>(window);
+    window->resize(70, 60);
+    QTest::qWait(50);
+    ASSERT_TRUE(area->horizontalScrollBar()->isVisible());
+    ASSERT_TRUE(area->verticalScrollBar()->isVisible());
+    TLabel* label = form->Label2;
+    Set(label, "00:00:00:00");
+    // The label's middle on the viewport's bottom right corner.
+    QSize viewport = area->viewport()->size();
+    int across = label->Left() + LabelOf(label)->width() / 2 - viewport.width();
+    int down = label->Top() + label->Height() / 2 - viewport.height();
+    area->horizontalScrollBar()->setValue(across);
+    area->verticalScrollBar()->setValue(down);
+    ASSERT_EQ(area->horizontalScrollBar()->value(), across);
+    ASSERT_EQ(area->verticalScrollBar()->value(), down);
+    QImage inside = ScreenImageOf(area->viewport());
+    // A device pixel the bars may share with the viewport at a fractional
+    // scale is left out.
+    int shared = static_cast<int>(std::ceil(window->devicePixelRatioF()));
+    auto bar = [shared](const QScrollBar* bar) {
+        QImage image = ScreenImageOf(bar, 0);
+        return image.copy(image.rect().adjusted(shared, shared, -shared, -shared));
+    };
+    QImage right = bar(area->verticalScrollBar()), below = bar(area->horizontalScrollBar());
+    Set(label, "11:11:11:11");
+    EXPECT_NE(ScreenImageOf(area->viewport()), inside);
+    EXPECT_EQ(DifferingPixels(bar(area->verticalScrollBar()), right), 0);
+    EXPECT_EQ(DifferingPixels(bar(area->horizontalScrollBar()), below), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, WindowReadings, ::testing::Values(SetBy::Caption, SetBy::Tick),
