@@ -27,6 +27,24 @@ test('the title is navy bold "Counter"', async () => {
   assert.deepEqual(style, { text: 'Counter', color: 'rgb(0, 0, 128)', weight: 700, size: '16px' });
 });
 
+// The form and the labels that follow its colour are the system's face
+// colour of buttons, which a page names ButtonFace.
+test('the form and its labels are the buttons\' face colour', async () => {
+  const shown = await page.evaluate((form) => {
+    const probe = document.body.appendChild(document.createElement('div'));
+    probe.style.backgroundColor = 'ButtonFace';
+    const face = getComputedStyle(probe).backgroundColor;
+    probe.remove();
+    const colours = { face, client: getComputedStyle(document.querySelector(`${form} .counter-client`)).backgroundColor };
+    for (const label of document.querySelectorAll(`${form} .counter-label`))
+      colours[label.dataset.name] = getComputedStyle(label).backgroundColor;
+    return colours;
+  }, FORM);
+  const { face } = shown;
+  const labels = named('TLabel').map(([name]) => [name, face]);
+  assert.deepEqual(shown, { face, client: face, ...Object.fromEntries(labels) });
+});
+
 // The pixels of a screenshot of the client area, and the colours the page
 // gives the face and the frames' two edges, as bytes.
 async function pixelsAndColours() {
