@@ -37,6 +37,38 @@ test('a tick that comes before its time on the clock waits for it', async (t) =>
   assert.deepEqual(await readings(page), ['00:00:03', '00:00:03', '00:00:03']);
 });
 
+// A tick that comes late: the next is due one period after the one that
+// was due, or at once when that too has passed, the periods between merged
+// into the one tick; a clock set back has it due one period after the
+// tick. The second tick then waits for its due time on the clock, as the
+// early one above does. Rows: [how late the first tick comes, how far the
+// clock is behind the timers at it, how far behind at the second, how long
+// the second waits].
+const LATE = [
+  [300, 0, 1, 0],
+  [300, 0, 500, 200],
+  [1500, 0, 1200, 200],
+  [0, 5000, 5001, 1],
+];
+
+for (const [late, behindFirst, behind, waits] of LATE) {
+  test(`a tick ${late} ms late on a clock ${behindFirst} ms behind, then ${behind} ms behind: the next waits ${waits} ms`, async (t) => {
+    const time = local(2026, 5, 1, 10, 0, 0);
+    const page = await start(t, time);
+    const ticks = async () => (await readings(page))[0];
+    await component(page, 'Button2').click();
+    await page.clock.setSystemTime(time - behindFirst);
+    // The timers jump on, so that their tick comes only once, late.
+    await page.clock.fastForward(SECOND + late);
+    assert.equal(await ticks(), '00:00:01');
+    await page.clock.setSystemTime(time + SECOND + late - behind);
+    await page.clock.runFor(SECOND + waits - 1);
+    assert.equal(await ticks(), '00:00:01');
+    await page.clock.runFor(1);
+    assert.equal(await ticks(), '00:00:02');
+  });
+}
+
 // The clock set back by [how far from the start, at the next tick]: the
 // difference is written as a time of day, without its sign or whole days.
 const SET_BACK = [
