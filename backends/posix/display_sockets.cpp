@@ -21,9 +21,11 @@ std::string env(const char* name)
 bool Listening(const std::string& path, bool abstract)
 {
     sockaddr_un address{};
-    std::size_t offset = abstract ? 1 : 0;
-    if (path.size() + offset >= sizeof address.sun_path)
+    // A path takes its terminator, an abstract name its leading NUL:
+    // either way one byte of sun_path is not the name's.
+    if (path.size() >= sizeof address.sun_path)
         return false;
+    std::size_t offset = abstract ? 1 : 0;
     address.sun_family = AF_UNIX;
     path.copy(address.sun_path + offset, path.size());
     int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);

@@ -46,7 +46,7 @@ public:
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::size_t offset = abstract ? 1 : 0;
-        path.copy(address.sun_path + offset, sizeof address.sun_path - 1 - offset);
+        path.copy(address.sun_path + offset, sizeof address.sun_path - 1);
         fd_ = socket(AF_UNIX, SOCK_STREAM, 0);
         auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size());
         EXPECT_EQ(bind(fd_, reinterpret_cast<const sockaddr*>(&address), length), 0) << path;
@@ -96,6 +96,12 @@ TEST_F(DisplaySockets, ListeningMeansAServerAnswers)
     Socket dead(In("dead"), false, false);
     std::string abstractName = In("abstract");
     Socket abstract(abstractName, true, true);
+    // The longest either kind can be: all of sun_path but the path's
+    // terminator or the abstract name's leading NUL.
+    std::string longest = In("");
+    longest += std::string(sizeof(sockaddr_un::sun_path) - 1 - longest.size(), 'x');
+    Socket longestPath(longest, false, true);
+    Socket longestAbstract(longest, true, true);
     struct Case {
         std::string path;
         bool abstract;
@@ -108,6 +114,8 @@ TEST_F(DisplaySockets, ListeningMeansAServerAnswers)
         {abstractName, true, true},
         {abstractName, false, false},  // no such file
         {In("live"), true, false},     // no such abstract name
+        {longest, false, true},
+        {longest, true, true},
         {In(std::string(200, 'x')), false, false},
         {std::string(sizeof(sockaddr_un::sun_path), 'x'), true, false},
     };
