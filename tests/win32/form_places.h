@@ -6,6 +6,9 @@
 #include <windows.h>
 
 inline constexpr SIZE ClientSize{259, 211};
+// The form's outer size in the description, the frame of the designer's
+// desktop included.
+inline constexpr SIZE DesignedOuterSize{267, 238};
 
 // 分, 秒, 1/10秒, 1/100秒, in tab order.
 inline constexpr POINT ButtonPlaces[] = {{176, 40}, {176, 64}, {176, 88}, {176, 112}};

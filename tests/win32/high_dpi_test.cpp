@@ -1,6 +1,8 @@
-// The real program under Wine at 144 dpi: the labels sized to their text
-// take the text's own pixels, where their bounds scaled from 96 dpi would
-// be a pixel off.
+// The real program under Wine at 144 dpi: the form's client area scaled
+// from the design, whatever frame Windows draws around it, and the labels
+// sized to their text take the text's own pixels, where their bounds
+// scaled from 96 dpi would be a pixel off.
+#include "form_places.h"
 #include "program_run.h"
 #include "wide.h"
 #include "assistive_access.h"
@@ -57,14 +59,44 @@ SIZE TextPixels(const Caption& caption)
     return extent;
 }
 
-TEST(HighDpi, AutoSizedLabelsTakeTheirTextsOwnPixels)
+// The program's windows in real pixels, not scaled for a program unaware
+// of the resolution.
+void SeeRealPixels()
 {
-    // The program's windows in real pixels, not scaled for a program
-    // unaware of the resolution.
     SetProcessDPIAware();
     HDC screen = GetDC(nullptr);
     ASSERT_EQ(GetDeviceCaps(screen, LOGPIXELSY), Dpi) << "the prefix is not at " << Dpi << " dpi";
     ReleaseDC(nullptr, screen);
+}
+
+// The frame drawn at this resolution is not the designer's frame scaled:
+// the client area is what the designed outer size leaves of the frame as
+// told at 96 dpi, scaled.
+TEST(HighDpi, TheClientAreaIsTheDesignedOuterSizeLessTheFrameScaled)
+{
+    ASSERT_NO_FATAL_FAILURE(SeeRealPixels());
+    ProgramRun program;
+    ASSERT_TRUE(program.Started());
+    HWND form = program.WaitForForm();
+    ASSERT_NE(form, nullptr);
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(form, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongW(form, GWL_EXSTYLE)));
+    SIZE pixels{frame.right - frame.left, frame.bottom - frame.top};
+    SIZE expected{MulDiv(DesignedOuterSize.cx - MulDiv(pixels.cx, 96, Dpi), Dpi, 96),
+                  MulDiv(DesignedOuterSize.cy - MulDiv(pixels.cy, 96, Dpi), Dpi, 96)};
+    // The frame's pixels taken as pixels at 96 dpi would leave another one.
+    ASSERT_NE(MulDiv(DesignedOuterSize.cx - pixels.cx, Dpi, 96), expected.cx);
+    RECT client{};
+    GetClientRect(form, &client);
+    EXPECT_EQ(client.right, expected.cx);
+    EXPECT_EQ(client.bottom, expected.cy);
+    EXPECT_EQ(GetWindowLongW(form, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL), 0);
+}
+
+TEST(HighDpi, AutoSizedLabelsTakeTheirTextsOwnPixels)
+{
+    ASSERT_NO_FATAL_FAILURE(SeeRealPixels());
 
     ProgramRun program;
     ASSERT_TRUE(program.Started());
