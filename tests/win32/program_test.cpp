@@ -86,6 +86,42 @@ GUITHREADINFO ThreadState(HWND window)
     return state;
 }
 
+// The windows of the program that took the focus, as an assistive tool is
+// told of them while it listens; they are told to the listening thread as
+// it takes its messages.
+std::vector<HWND> focusTold;
+
+void CALLBACK TakeFocusEvent(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG, DWORD, DWORD)
+{
+    if (object == OBJID_CLIENT)
+        focusTold.push_back(window);
+}
+
+class FocusListener {
+public:
+    explicit FocusListener(DWORD process)
+        : hook_(SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, TakeFocusEvent, process, 0,
+                                WINEVENT_OUTOFCONTEXT))
+    {
+        focusTold.clear();
+    }
+    ~FocusListener() { UnhookWinEvent(hook_); }
+    FocusListener(const FocusListener&) = delete;
+    FocusListener& operator=(const FocusListener&) = delete;
+
+    bool Listening() const { return hook_ != nullptr; }
+    const std::vector<HWND>& Told() const
+    {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+        return focusTold;
+    }
+
+private:
+    HWINEVENTHOOK hook_;
+};
+
 // The ways a user leaves the window and comes back to it.
 struct Return {
     const char* name;
@@ -104,6 +140,26 @@ void RestoreFromTheTaskbar(const ProgramWindow& on)
     PostMessageW(on.application, WM_SYSCOMMAND, SC_RESTORE, 0);
 }
 
+// A window of another program, here the test's own, that takes the
+// front from the form until the form is chosen again.
+HWND otherWindow = nullptr;
+
+void ActivateAnotherWindow(const ProgramWindow& on)
+{
+    otherWindow = CreateWindowExW(0, L"STATIC", L"another", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
+                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetForegroundWindow(otherWindow);
+    EXPECT_TRUE(WaitUntil([&] { return ThreadState(on.form).hwndActive == nullptr; }, 5s));
+}
+
+void ChooseTheFormAgain(const ProgramWindow& on)
+{
+    EXPECT_EQ(GetForegroundWindow(), otherWindow);
+    SetForegroundWindow(on.form);
+    DestroyWindow(otherWindow);
+    otherWindow = nullptr;
+}
+
 const Return ReturnRows[] = {
     {"MinimisedByItsBox", true, [](const ProgramWindow& on) { PostMessageW(on.form, WM_SYSCOMMAND, SC_MINIMIZE, 0); },
      RestoreFromTheTaskbar},
@@ -112,6 +168,7 @@ const Return ReturnRows[] = {
      RestoreFromTheTaskbar},
     {"TaskbarButtonChosen", false, [](const ProgramWindow&) {},
      [](const ProgramWindow& on) { SetForegroundWindow(on.application); }},
+    {"AnotherWindowActivated", false, ActivateAnotherWindow, ChooseTheFormAgain},
 };
 
 class Returns : public Program, public ::testing::WithParamInterface<Return> {};
@@ -126,14 +183,24 @@ TEST_P(Returns, TheFormComesBackActiveWithTheFocusWhereItWas)
         EXPECT_TRUE(WaitUntil([&] { return IsIconic(window.application) && !IsWindowVisible(window.form); }, 5s));
         EXPECT_EQ(TaskbarWindows(program.Id()), std::vector<HWND>{window.application});
     }
+    FocusListener listener(program.Id());
+    ASSERT_TRUE(listener.Listening());
     GetParam().comeBack(window);
     EXPECT_TRUE(WaitUntil(
         [&] {
+            // Hidden, the form lost the focus: its coming back is told.
+            const std::vector<HWND>& told = listener.Told();
+            bool toldBack = !GetParam().minimises || (!told.empty() && told.back() == focused);
             GUITHREADINFO state = ThreadState(window.form);
-            return IsWindowVisible(window.form) && state.hwndActive == window.form && state.hwndFocus == focused;
+            return IsWindowVisible(window.form) && state.hwndActive == window.form && state.hwndFocus == focused &&
+                   toldBack;
         },
         5s));
     EXPECT_FALSE(IsIconic(window.application));
+    // Straight back to the control: an assistive tool told of the form
+    // itself first would read its caption out before the control.
+    for (HWND told : listener.Told())
+        EXPECT_NE(told, window.form);
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, Returns, ::testing::ValuesIn(ReturnRows),
