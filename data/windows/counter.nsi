@@ -1,8 +1,8 @@
 ; The Windows installer: counter.exe with its licence and readme in
 ; Program Files, a Start-menu entry, and an uninstaller that Windows lists
 ; under its installed programs. makensis is given VERSION, ARCH (x86_64 or
-; i686), PROGRAM (the built counter.exe), SOURCE (the source tree) and
-; OUTFILE.
+; i686), FILES (the folder with counter.exe, LICENSE.txt and README.txt as
+; they are installed), SOURCE (the source tree) and OUTFILE.
 Unicode true
 !if ${ARCH} == "x86_64"
   Target amd64-unicode
@@ -38,9 +38,9 @@ UninstPage instfiles
 Section "Counter"
   SetShellVarContext all
   SetOutPath "$INSTDIR"
-  File "/oname=counter.exe" "${PROGRAM}"
-  File "/oname=LICENSE.txt" "${SOURCE}\LICENSE"
-  File "/oname=README.txt" "${SOURCE}\data\windows\README.txt"
+  File "${FILES}\counter.exe"
+  File "${FILES}\LICENSE.txt"
+  File "${FILES}\README.txt"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\Counter.lnk" "$INSTDIR\counter.exe"
   !if ${ARCH} == "x86_64"
