@@ -11,6 +11,10 @@ TEST_PACKAGES="$BUILD_PACKAGES $BENCH_BUILD_PACKAGES libgtest-dev libgmock-dev l
   faketime tzdata util-linux xdotool strace valgrind dbus-daemon dbus-bin at-spi2-core python3-pyatspi weston qt6-wayland x11-xserver-utils
   dpkg-dev debhelper lintian groff-base pkgconf"
 
+# Two builds compared (scripts/check-reproducible): the second at another
+# time, in another time zone and locale.
+REPRODUCIBLE_PACKAGES="git diffoscope faketime tzdata locales-all"
+
 # The suite under load (scripts/stress-test).
 STRESS_PACKAGES="stress-ng"
 
