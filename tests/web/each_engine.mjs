@@ -10,7 +10,7 @@ import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { test } from 'node:test';
 import { rectangles, standsAsDesigned } from './form_design.mjs';
-import { boxContentsOf, serve, siteFolder } from './program_page.mjs';
+import { FORM, ON_DESKTOP, boxContentsOf, serve, siteFolder } from './program_page.mjs';
 import { CLOCKED_PAGE, clockedSite } from './shifted_clock.mjs';
 
 const engine = process.env.COUNTER_ENGINE;
@@ -47,33 +47,36 @@ async function until(page, source, arg, what, limit = 20000) {
   }
 }
 
-function formShown() {
-  const button = document.querySelector('.counter-form button');
+// Page functions, given the form's selector (FORM).
+function formShown(form) {
+  const button = document.querySelector(`${form} button`);
   return button !== null && button.getClientRects().length > 0;
 }
 
 // The button of the form with this caption, clicked in the page.
-function pressButton(caption) {
-  const button = [...document.querySelectorAll('.counter-form button')].find((b) => b.textContent === caption);
+function pressButton([form, caption]) {
+  const button = [...document.querySelectorAll(`${form} button`)].find((b) => b.textContent === caption);
   button.click();
   return true;
 }
 
+const press = (page, caption) => page.evaluate(pressButton.toString(), [FORM, caption]);
+
 async function shownPage(t, options) {
   const page = await openPage(t, options);
   await page.goto(page.url);
-  await until(page, formShown.toString(), null, 'the form is shown');
+  await until(page, formShown.toString(), FORM, 'the form is shown');
   return page;
 }
 
 test(`${engine}: the form and its components stand where the description puts them`, { skip }, async (t) => {
   const page = await shownPage(t);
-  standsAsDesigned(await page.evaluate(rectangles.toString()), 'at start');
-  const style = await page.evaluate(String(() => {
-    const label = document.querySelector('.counter-form [data-name="Label3"]');
+  standsAsDesigned(await page.evaluate(rectangles.toString(), FORM), 'at start');
+  const style = await page.evaluate(String((form) => {
+    const label = document.querySelector(`${form} [data-name="Label3"]`);
     const computed = getComputedStyle(label);
     return { text: label.textContent, color: computed.color, weight: Number(computed.fontWeight), size: computed.fontSize };
-  }));
+  }), FORM);
   assert.deepEqual(style, { text: 'Counter', color: 'rgb(0, 0, 128)', weight: 700, size: '16px' });
   assert.equal(await page.evaluate(String(() => document.title)), 'Form1');
 });
@@ -84,7 +87,7 @@ test(`${engine}: the form and its components stand where the description puts th
 test(`${engine}: at a phone's 360 px the page does not scroll sideways`, { skip }, async (t) => {
   const page = await openPage(t, { width: 360, height: 640 });
   await page.goto(page.url);
-  await until(page, formShown.toString(), null, 'the form is shown');
+  await until(page, formShown.toString(), FORM, 'the form is shown');
   const inner = await page.evaluate(String(() => innerWidth));
   let measure = String(() => ({ width: innerWidth, scroll: document.documentElement.scrollWidth }));
   if (inner !== 360) {
@@ -94,11 +97,11 @@ test(`${engine}: at a phone's 360 px the page does not scroll sideways`, { skip 
       document.body.innerHTML = '<iframe src="/" width="360" height="640" style="border: 0"></iframe>';
       return true;
     }));
-    await until(page, String(() => {
+    await until(page, String((form) => {
       const frame = document.querySelector('iframe').contentDocument;
-      const button = frame?.querySelector('.counter-form button');
+      const button = frame?.querySelector(`${form} button`);
       return button != null && button.getClientRects().length > 0;
-    }), null, 'the form is shown in the frame');
+    }), FORM, 'the form is shown in the frame');
     measure = String(() => {
       const frame = document.querySelector('iframe').contentWindow;
       return { width: frame.innerWidth, scroll: frame.document.documentElement.scrollWidth };
@@ -112,24 +115,24 @@ test(`${engine}: at a phone's 360 px the page does not scroll sideways`, { skip 
 for (const [locale, separator] of [['fi-FI', '.'], ['en-US', ':']]) {
   test(`${engine}: ${locale} writes the clock reading with "${separator}"`, { skip }, async (t) => {
     const page = await shownPage(t, { locale });
-    await page.evaluate(pressButton.toString(), '秒');
+    await press(page, '秒');
     // A tick's readings, read at once: the clock's is the tick count's with
     // the regional separator.
-    const [count, clock, combined] = await until(page, String(() => {
+    const [count, clock, combined] = await until(page, String((form) => {
       const shown = ['Label1', 'Label2', 'Label4'].map((name) =>
-        document.querySelector(`.counter-form [data-name="${name}"]`).textContent);
+        document.querySelector(`${form} [data-name="${name}"]`).textContent);
       return shown[0] !== '00:00:00' && shown;
-    }), null, 'a tick');
+    }), FORM, 'a tick');
     assert.match(count, /^00:00:0\d$/);
     assert.equal(clock, count.replaceAll(':', separator), `${engine} in ${locale}`);
     assert.equal(combined, clock);
     // The colon before the tenths is the form's own.
-    await page.evaluate(pressButton.toString(), '1/10秒');
-    const tenths = await until(page, String(() => {
-      const text = document.querySelector('.counter-form [data-name="Label4"]').textContent;
+    await press(page, '1/10秒');
+    const tenths = await until(page, String((form) => {
+      const text = document.querySelector(`${form} [data-name="Label4"]`).textContent;
       // Past the press's reset, which shows tenths already, to the first tick.
       return /^\d\d\D\d\d\D\d\d:[1-9]$/.test(text) && text;
-    }), null, 'a tenth');
+    }), FORM, 'a tenth');
     assert.match(tenths, new RegExp(`^00\\${separator}00\\${separator}0\\d:\\d$`));
   });
 }
@@ -176,15 +179,17 @@ test(`${engine}: a missing window description shows its box, no form, then the e
     role: 'alertdialog', modal: true, caption: 'counter', icons: ['error'], text: 'Resource TForm1 not found.',
     buttons: ['OK'], focused: 'OK',
   });
-  const state = String(() => ({
-    form: [...document.querySelectorAll('.counter-form')].some((form) => !form.hidden),
+  // Without its description the form has no name: any form at all.
+  const state = String((desktop) => ({
+    form: [...document.querySelectorAll(desktop)].some((form) => !form.hidden),
     ended: !document.querySelector('#ended').hidden,
     boxes: document.querySelectorAll('dialog.counter-box').length,
   }));
-  assert.deepEqual(await page.evaluate(state), { form: false, ended: false, boxes: 1 }, 'not ended while the box is open');
+  assert.deepEqual(await page.evaluate(state, ON_DESKTOP), { form: false, ended: false, boxes: 1 },
+                   'not ended while the box is open');
   await page.click(...ok);
   await until(page, String(() => !document.querySelector('#ended').hidden), null, 'the end is shown');
-  assert.deepEqual(await page.evaluate(state), { form: false, ended: true, boxes: 0 });
+  assert.deepEqual(await page.evaluate(state, ON_DESKTOP), { form: false, ended: true, boxes: 0 });
 });
 
 test(`${engine}: after one visit the page starts from its service worker with the server gone`, { skip }, async (t) => {
@@ -199,11 +204,11 @@ test(`${engine}: after one visit the page starts from its service worker with th
   assert.equal(worker, 'activated');
   await page.stopServing();
   await page.goto(page.url);
-  await until(page, formShown.toString(), null, 'the form is shown from the worker');
+  await until(page, formShown.toString(), FORM, 'the form is shown from the worker');
   assert.equal(await page.evaluate(String(() => navigator.serviceWorker.controller !== null)), true,
                `${engine}: the page came from the worker`);
-  const captions = await page.evaluate(String(() =>
-    [...document.querySelectorAll('.counter-form button')].map((button) => button.textContent)));
+  const captions = await page.evaluate(String((form) =>
+    [...document.querySelectorAll(`${form} button`)].map((button) => button.textContent)), FORM);
   for (const caption of ['分', '秒', '1/10秒', '1/100秒']) assert.ok(captions.includes(caption), `the button ${caption}`);
 });
 
@@ -212,18 +217,18 @@ test(`${engine}: after one visit the page starts from its service worker with th
 async function clockedPage(t, options) {
   const page = await openPage(t, { ...options, folder: await clockedSite(t, siteFolder()) });
   await page.goto(`${page.url}${CLOCKED_PAGE}`);
-  await until(page, formShown.toString(), null, 'the form is shown');
+  await until(page, formShown.toString(), FORM, 'the form is shown');
   return page;
 }
 
 // The three readings (tick count, clock, combined), read at once in the tick
 // that brings the count to count.
 function readingsAt(page, count) {
-  return until(page, `() => {
+  return until(page, `(form) => {
     const shown = ['Label1', 'Label2', 'Label4'].map((name) =>
-      document.querySelector(\`.counter-form [data-name="\${name}"]\`).textContent);
+      document.querySelector(\`\${form} [data-name="\${name}"]\`).textContent);
     return shown[0] === ${JSON.stringify(count)} && shown;
-  }`, null, `the tick count ${count}`, 5000);
+  }`, FORM, `the tick count ${count}`, 5000);
 }
 
 // Each a function of the page, so that the clock moves in the page at once.
@@ -236,7 +241,7 @@ const DAY = 24 * 60 * 60 * SECOND;
 test(`${engine}: the seconds run on across local midnight`, { skip }, async (t) => {
   const page = await clockedPage(t, { locale: 'fi-FI' });
   await page.evaluate(setLocal(2026, 11, 31, 23, 59, 58));
-  await page.evaluate(pressButton.toString(), '秒');
+  await press(page, '秒');
   assert.deepEqual(await readingsAt(page, '00:00:03'), ['00:00:03', '00.00.03', '00.00.03']);
 });
 
@@ -255,7 +260,7 @@ for (const [since, clock] of SET_BACK) {
   test(`${engine}: a clock set back to ${since / SECOND} s from the start reads ${clock}`, { skip }, async (t) => {
     const page = await clockedPage(t);
     await page.evaluate(setLocal(2026, 5, 1, 10, 0, 0));
-    await page.evaluate(pressButton.toString(), '秒');
+    await press(page, '秒');
     assert.deepEqual(await readingsAt(page, '00:00:02'), ['00:00:02', '00:00:02', '00:00:02']);
     await page.evaluate(moveBy(since - 3 * SECOND - SECOND / 2));
     assert.deepEqual(await readingsAt(page, '00:00:03'), ['00:00:03', clock, clock]);
@@ -271,7 +276,7 @@ const localeChangeSkip = skip || host.localeChangeMissing || false;
 test(`${engine}: a new regional format shows from the tick after languagechange`, { skip: localeChangeSkip }, async (t) => {
   const page = await clockedPage(t);
   const announce = String(() => dispatchEvent(new Event('languagechange')) || true);
-  await page.evaluate(pressButton.toString(), '秒');
+  await press(page, '秒');
   assert.equal((await readingsAt(page, '00:00:01'))[1], '00:00:01');
   await page.setLocale('fi-FI');
   // Held from the last reading until the browser announces the change.
@@ -285,12 +290,12 @@ test(`${engine}: a new regional format shows from the tick after languagechange`
 
 // The boxes open and the tick count, read at once; the centre of the last
 // box's OK.
-function boxesAndCount() {
+function boxesAndCount(form) {
   const boxes = [...document.querySelectorAll('dialog.counter-box')];
   const last = boxes.at(-1)?.querySelector('button').getBoundingClientRect();
   return {
     boxes: boxes.length,
-    count: document.querySelector('.counter-form [data-name="Label1"]').textContent,
+    count: document.querySelector(`${form} [data-name="Label1"]`).textContent,
     ok: last && [Math.round(last.left + last.width / 2), Math.round(last.top + last.height / 2)],
   };
 }
@@ -306,10 +311,10 @@ const boxOfTickTodo = engine === 'webkit' &&
 
 test(`${engine}: a local date past the year 9999 raises a box at each tick`, { skip, todo: boxOfTickTodo }, async (t) => {
   const page = await clockedPage(t);
-  const seconds = await page.evaluate(String(() => {
-    const button = document.querySelector('.counter-form [data-name="Button2"]').getBoundingClientRect();
+  const seconds = await page.evaluate(String((form) => {
+    const button = document.querySelector(`${form} [data-name="Button2"]`).getBoundingClientRect();
     return [Math.round(button.left + button.width / 2), Math.round(button.top + button.height / 2)];
-  }));
+  }), FORM);
   // Half a second before the year 9999 ends, so that the press, a trusted
   // click that focuses the button, comes before the end and the first tick
   // of the seconds, a second after it, past it.
@@ -320,25 +325,25 @@ test(`${engine}: a local date past the year 9999 raises a box at each tick`, { s
     text: 'Invalid argument to date encode.', buttons: ['OK'], focused: 'OK',
   };
   const contentsOfLast = `() => (${boxContentsOf})([...document.querySelectorAll('dialog.counter-box')].at(-1))`;
-  const first = await until(page, `() => { const state = (${boxesAndCount})(); return state.boxes > 0 && state; }`,
-                            null, 'a box');
+  const first = await until(page, `(form) => { const state = (${boxesAndCount})(form); return state.boxes > 0 && state; }`,
+                            FORM, 'a box');
   assert.equal(first.boxes, 1);
   assert.deepEqual(await page.evaluate(contentsOfLast), box);
   // The tick failed before it counted.
   assert.equal(first.count, '00:00:00');
   // Ticks go on behind the box, and the next one's box stacks over it.
-  await until(page, `() => (${boxesAndCount})().boxes > 1`, null, 'a second box');
+  await until(page, `(form) => (${boxesAndCount})(form).boxes > 1`, FORM, 'a second box');
   // The timers run in real time: the clock goes back to a date that can be
   // encoded so that no more boxes come while these are closed.
   await page.evaluate(setLocal(2026, 5, 1, 10, 0, 0));
-  const held = await page.evaluate(boxesAndCount.toString());
+  const held = await page.evaluate(boxesAndCount.toString(), FORM);
   assert.equal(held.boxes, 2);
   assert.deepEqual(await page.evaluate(contentsOfLast), box);
   for (const left of [1, 0]) {
-    const { ok } = await page.evaluate(boxesAndCount.toString());
+    const { ok } = await page.evaluate(boxesAndCount.toString(), FORM);
     await page.click(...ok);
-    await until(page, `() => (${boxesAndCount})().boxes === ${left}`, null, `${left} boxes left`, 5000);
-    assert.equal((await page.evaluate(boxesAndCount.toString())).boxes, left);
+    await until(page, `(form) => (${boxesAndCount})(form).boxes === ${left}`, FORM, `${left} boxes left`, 5000);
+    assert.equal((await page.evaluate(boxesAndCount.toString(), FORM)).boxes, left);
   }
   assert.equal(await page.evaluate(String(() => document.activeElement?.dataset.name)), 'Button2');
 });

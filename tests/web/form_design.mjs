@@ -27,11 +27,11 @@ function designedComponents() {
 const designed = designedComponents();
 export const named = (type) => [...designed].filter(([, properties]) => properties.type === type);
 
-// Each component's rectangle relative to the form's client area, in CSS pixels.
-// A page function: it is handed to the page whole, so it names nothing
-// outside itself.
-export function rectangles() {
-  const client = document.querySelector('.counter-form .counter-client').getBoundingClientRect();
+// Each component's rectangle relative to the client area of the form (its
+// selector, FORM), in CSS pixels. A page function: it is handed to the page
+// whole, so it names nothing outside itself.
+export function rectangles(form) {
+  const client = document.querySelector(`${form} .counter-client`).getBoundingClientRect();
   const result = { client: { width: client.width, height: client.height } };
   for (const element of document.querySelectorAll('.counter-client [data-name]')) {
     const r = element.getBoundingClientRect();

@@ -11,7 +11,7 @@ siteForAllTests({}, async (site) => {
 });
 
 test('the form and its components stand where the description puts them', async () => {
-  const check = async (when) => standsAsDesigned(await page.evaluate(rectangles), when);
+  const check = async (when) => standsAsDesigned(await page.evaluate(rectangles, FORM), when);
   const designedTexts = await check('at start');
   await component(page, 'Button3').click();
   const running = await check('with a shorter reading');
@@ -49,7 +49,7 @@ test('the form and its labels are the buttons\' face colour', async () => {
 // gives the face and the frames' two edges, as bytes.
 async function pixelsAndColours() {
   const png = await page.locator(`${FORM} .counter-client`).screenshot({ animations: 'disabled', caret: 'hide' });
-  return page.evaluate(async (base64) => {
+  return page.evaluate(async ([base64, form]) => {
     const canvas = document.createElement('canvas');
     const context = canvas.getContext('2d', { willReadFrequently: true });
     const bytesOf = (colour) => {
@@ -59,7 +59,7 @@ async function pixelsAndColours() {
       context.fillRect(0, 0, 1, 1);
       return [...context.getImageData(0, 0, 1, 1).data];
     };
-    const bevel = document.querySelector('.counter-form [data-name="Bevel1"]');
+    const bevel = document.querySelector(`${form} [data-name="Bevel1"]`);
     const colours = {
       face: bytesOf(getComputedStyle(document.querySelector('.counter-client')).backgroundColor),
       shadow: bytesOf(getComputedStyle(bevel).borderTopColor),
@@ -72,7 +72,7 @@ async function pixelsAndColours() {
     canvas.height = image.height;
     context.drawImage(image, 0, 0);
     return { width: image.width, colours, pixels: [...context.getImageData(0, 0, image.width, image.height).data] };
-  }, png.toString('base64'));
+  }, [png.toString('base64'), FORM]);
 }
 
 test('each frame is a one-pixel sunken edge', async () => {

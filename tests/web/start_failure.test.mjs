@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
-import { FORM, boxContents, openSite, siteFolder } from './program_page.mjs';
+import { ON_DESKTOP, boxContents, openSite, siteFolder } from './program_page.mjs';
 
 // The module built without its window description, beside the site's.
 const NO_DESCRIPTION = process.env.COUNTER_NO_DESCRIPTION_SITE ||
@@ -28,13 +28,14 @@ for (const [failure, folder, time, text] of FAILURES) {
     const said = [];
     page.on('console', (message) => said.push(message.text()));
     // Each frame's look at the page, on the browser's own frames even where
-    // the test's clock stands in for the page's.
-    await page.addInitScript((form) => {
+    // the test's clock stands in for the page's. Any form, named or not: a
+    // missing description leaves it without its name.
+    await page.addInitScript((desktop) => {
       const frame = requestAnimationFrame.bind(window);
       window.formFrames = { frames: 0, showingForm: 0 };
       const look = () => {
         window.formFrames.frames++;
-        const showing = [...document.querySelectorAll(form)].some((element) => {
+        const showing = [...document.querySelectorAll(desktop)].some((element) => {
           const box = element.getBoundingClientRect();
           return box.width > 0 && box.height > 0 &&
             element.checkVisibility({ visibilityProperty: true, opacityProperty: true });
@@ -43,7 +44,7 @@ for (const [failure, folder, time, text] of FAILURES) {
         frame(look);
       };
       frame(look);
-    }, FORM);
+    }, ON_DESKTOP);
     if (time !== null) await page.clock.install({ time });
     await page.goto(site.url);
     const box = page.locator('dialog.counter-box');
@@ -51,7 +52,7 @@ for (const [failure, folder, time, text] of FAILURES) {
     assert.deepEqual(await boxContents(box), {
       role: 'alertdialog', modal: true, caption: 'counter', icons: ['error'], text, buttons: ['OK'], focused: 'OK',
     });
-    const formShown = () => page.locator(FORM).evaluateAll((forms) => forms.some((form) => !form.hidden));
+    const formShown = () => page.locator(ON_DESKTOP).evaluateAll((forms) => forms.some((form) => !form.hidden));
     assert.equal(await formShown(), false);
     assert.equal(await page.locator('#ended').isVisible(), false, 'not ended while the box is open');
     const ending = page.waitForEvent('console', (message) => message.text().startsWith('counter: exit status'));

@@ -42,8 +42,14 @@ export async function openSite({ folder, launch = {}, context = {} } = {}) {
   }
 }
 
-// The form as the toolkit makes it, whatever page holds it.
-export const FORM = '.counter-form';
+// The form by the name the program gives it, its name in the window
+// description (counter/counter.form), which the toolkit writes on its
+// element as on every widget's, whatever page holds it.
+export const FORM = '[data-name="Form1"]';
+
+// Whatever the toolkit has put on the page's desktop (index.html's
+// #desktop): a form, whether its description named it or not.
+export const ON_DESKTOP = '#desktop > *';
 
 // The page's form is up: the program started and built its window.
 export async function formShown(page) {
