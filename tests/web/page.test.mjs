@@ -5,9 +5,11 @@ import { test } from 'node:test';
 import { named, rectangles, standsAsDesigned } from './form_design.mjs';
 import { FORM, component, openClockedPage, siteForAllTests } from './program_page.mjs';
 
+const TIME = { time: Date.UTC(2026, 5, 1, 10, 0, 0), timezoneId: 'UTC' };
+
 let page;
-siteForAllTests({}, async (site) => {
-  page = await openClockedPage(null, site, { time: Date.UTC(2026, 5, 1, 10, 0, 0), timezoneId: 'UTC' });
+const site = siteForAllTests({}, async (opened) => {
+  page = await openClockedPage(null, opened, TIME);
 });
 
 test('the form and its components stand where the description puts them', async () => {
@@ -25,6 +27,31 @@ test('the title is navy bold "Counter"', async () => {
     return { text: label.textContent, color: computed.color, weight: Number(computed.fontWeight), size: computed.fontSize };
   });
   assert.deepEqual(style, { text: 'Counter', color: 'rgb(0, 0, 128)', weight: 700, size: '16px' });
+});
+
+// The page's hidden faces (#faces), written when the site is built, are the
+// form's: each caption it draws is there in the font it is drawn in, runs
+// of spaces as one, and no other font is. On a page of its own, whose
+// labels still show their captions.
+test('the page\'s hidden faces hold each caption in the font the form draws it in', async (t) => {
+  const fresh = await openClockedPage(t, site(), TIME);
+  const { faces, drawn } = await fresh.evaluate((form) => {
+    const font = (element) => {
+      const style = getComputedStyle(element);
+      return [style.fontFamily.replaceAll('"', ''), style.fontSize, style.fontWeight, style.fontStyle].join(' ');
+    };
+    const texts = (elements) => [...elements].map((element) => ({ font: font(element), text: element.textContent }));
+    return {
+      faces: texts(document.querySelectorAll('#faces > *')),
+      drawn: texts(document.querySelectorAll(`${form} [data-name]`)).filter(({ text }) => text),
+    };
+  }, FORM);
+  assert.ok(drawn.length > 0, 'the form draws captions');
+  for (const { font, text } of drawn) {
+    const held = faces.some((face) => face.font === font && face.text.includes(text.replace(/ +/g, ' ')));
+    assert.ok(held, `"${text}" in ${font} among the faces ${JSON.stringify(faces)}`);
+  }
+  assert.deepEqual(new Set(faces.map(({ font }) => font)), new Set(drawn.map(({ font }) => font)));
 });
 
 // The form and the labels that follow its colour are the system's face
