@@ -4,17 +4,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { button, component, formShown, hidePage, openSite, tickCount } from './program_page.mjs';
+import { button, component, formShown, hidePage, openSite, readingSeconds, tickCount } from './program_page.mjs';
 
 const HIDDEN_SECONDS = 12;
-
-// Whole seconds of "hh?nn?ss:c", whatever the regional separator.
-function clockSecondsOf(text) {
-  const parts = text.trim().match(/^(\d+)\D(\d+)\D(\d+):\d+$/);
-  assert.ok(parts, `a combined reading: "${text}"`);
-  const [hours, minutes, seconds] = parts.slice(1).map(Number);
-  return (hours * 60 + minutes) * 60 + seconds;
-}
 
 test('at 1/100秒 a hidden page counts fewer ticks than the clock runs', { timeout: 90000 }, async (t) => {
   const site = await openSite({ launch: { throttling: true } });
@@ -32,7 +24,7 @@ test('at 1/100秒 a hidden page counts fewer ticks than the clock runs', { timeo
     await sleep(HIDDEN_SECONDS * 1000);
 
     const ticks = tickCount(await component(page, 'Label1').textContent());
-    const clockSeconds = clockSecondsOf(await component(page, 'Label4').textContent());
+    const clockSeconds = readingSeconds(await component(page, 'Label4').textContent(), 'a combined reading');
     const elapsed = (Date.now() - started) / 1000;
     t.diagnostic(`after ${elapsed.toFixed(1)} s, ${HIDDEN_SECONDS} s of them hidden: ${ticks} ticks, clock ${clockSeconds} s`);
 

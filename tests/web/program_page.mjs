@@ -8,7 +8,9 @@ import { FORM, formShown, openSite } from '../../tools/web/site.mjs';
 export { hidePage, runnable } from '../../tools/web/browser.mjs';
 export { requirePackage } from '../../tools/web/packages.mjs';
 export { serve } from '../../tools/web/serve.mjs';
-export { FORM, ON_DESKTOP, button, component, formShown, openSite, siteFolder, tickCount } from '../../tools/web/site.mjs';
+export {
+  FORM, ON_DESKTOP, button, component, formShown, openSite, readingSeconds, siteFolder, tickCount,
+} from '../../tools/web/site.mjs';
 
 const HOUR = 3600000;
 

@@ -65,11 +65,28 @@ export function component(page, name) {
   return page.locator(`${FORM} [data-name="${name}"]`);
 }
 
+// A reading with a fraction, "hh?nn?ss:f": the hours, minutes and seconds
+// between two separators of one kind (the colon of the tick count, the
+// regional one of the clock), then the fraction after the form's own
+// colon, a space before a single digit at hundredths. Its fields as
+// numbers, and the separator; `what` names the reading where it is not one.
+export function readingOf(text, what = 'a reading') {
+  const parts = text.trim().match(/^(\d+)(\D)(\d+)\2(\d+):\s*(\d+)$/);
+  assert.ok(parts, `${what}: "${text}"`);
+  const [hours, separator, minutes, seconds, fraction] = parts.slice(1);
+  return { hours: Number(hours), minutes: Number(minutes), seconds: Number(seconds), fraction: Number(fraction), separator };
+}
+
+// The whole seconds of a reading with a fraction, whatever its separator.
+export function readingSeconds(text, what) {
+  const { hours, minutes, seconds } = readingOf(text, what);
+  return (hours * 60 + minutes) * 60 + seconds;
+}
+
 // "hh:nn:ss: c" or "hh:nn:ss:cc", the tick-count reading at hundredths, as
 // a count of hundredths.
 export function tickCount(text) {
-  const parts = text.trim().match(/^(\d+):(\d+):(\d+):\s*(\d+)$/);
-  assert.ok(parts, `a tick-count reading: "${text}"`);
-  const [hours, minutes, seconds, hundredths] = parts.slice(1).map(Number);
-  return ((hours * 60 + minutes) * 60 + seconds) * 100 + hundredths;
+  const { separator, fraction } = readingOf(text, 'a tick-count reading');
+  assert.equal(separator, ':', `a tick-count reading: "${text}"`);
+  return readingSeconds(text) * 100 + fraction;
 }
