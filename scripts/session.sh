@@ -97,3 +97,19 @@ middle_half() { sort -n | awk '{a[NR] = $1} END {printf "%s–%s\n", a[int((NR +
 # ratio A B [PLACES]: A / B to two places (or PLACES), "-" where B is not
 # above 0.
 ratio() { awk -v a="$1" -v b="$2" -v p="${3:-2}" 'BEGIN {if (b > 0) printf "%.*f\n", p, a / b; else print "-"}'; }
+
+# reading_awk: what an awk program reads a reading of the program's with,
+# "hh:nn:ss" or "hh:nn:ss:f" (the fraction may start with a space), put
+# before the program: reading_fields(TEXT, F) splits it into F[1], F[2]...
+# and says into how many, reading_seconds(TEXT) gives its whole seconds and
+# reading_ticks(TEXT, PER_SECOND) the ticks it counts at PER_SECOND a
+# second, the fraction's among them.
+# shellcheck disable=SC2034 # for the scripts that source this
+reading_awk='
+function reading_fields(text, f) { return split(text, f, ":") }
+function reading_seconds(text,   f) { reading_fields(text, f); return f[1] * 3600 + f[2] * 60 + f[3] }
+function reading_ticks(text, per_second,   f, n) {
+    n = reading_fields(text, f)
+    return reading_seconds(text) * per_second + (n == 4 ? f[4] + 0 : 0)
+}
+'
