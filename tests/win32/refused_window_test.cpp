@@ -4,6 +4,7 @@
 #include "framework/application.h"
 #include "framework/runtime.h"
 #include "assistive_access.h"
+#include "shown_form.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -21,13 +22,6 @@ LRESULT CALLBACK RefuseButtons(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-BOOL CALLBACK TakeVisibleForm(HWND window, LPARAM found)
-{
-    if (TextOf(window) == L"Form1" && IsWindowVisible(window))
-        *reinterpret_cast<HWND*>(found) = window;
-    return TRUE;
-}
-
 TEST(RefusedWindow, ARefusedButtonFailsTheFirstShowingAndNoFormIsSeen)
 {
     std::unique_ptr<fw::Platform> platform = fw::NewPlatform();
@@ -43,9 +37,7 @@ TEST(RefusedWindow, ARefusedButtonFailsTheFirstShowingAndNoFormIsSeen)
         EXPECT_EQ(error.Message().bytes(), "Error creating window");
     }
     UnhookWindowsHookEx(hook);
-    HWND shown = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), TakeVisibleForm, reinterpret_cast<LPARAM>(&shown));
-    EXPECT_EQ(shown, nullptr);
+    EXPECT_EQ(VisibleFormOfThisThread(), nullptr);
     form.reset();
     Application->DestroyForms();
     fw::ShutdownRuntime();

@@ -1,24 +1,15 @@
 // A form made smaller than its components scrolls them, in the test's own
 // process: the bars come and go with the client area, the last position
 // shows the components' far edge, and the wheel moves three lines a notch.
-#include "counter/counter.h"
-#include "form_places.h"
-#include "framework/application.h"
-#include "framework/runtime.h"
 #include "assistive_access.h"
+#include "form_places.h"
+#include "shown_form.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <memory>
 
 namespace {
-
-BOOL CALLBACK TakeVisibleForm(HWND window, LPARAM found)
-{
-    if (TextOf(window) == L"Form1" && IsWindowVisible(window))
-        *reinterpret_cast<HWND*>(found) = window;
-    return TRUE;
-}
 
 BOOL CALLBACK Reach(HWND child, LPARAM reached)
 {
@@ -31,24 +22,8 @@ BOOL CALLBACK Reach(HWND child, LPARAM reached)
     return TRUE;
 }
 
-class Scrolling : public ::testing::Test {
+class Scrolling : public ShownForm {
 protected:
-    void SetUp() override
-    {
-        fw::InitRuntime(*platform, *toolkit);
-        Application->SetTitleFromExecutable("counter");
-        form = std::make_unique<TForm1>(nullptr);
-        form->Show();
-        EnumThreadWindows(GetCurrentThreadId(), TakeVisibleForm, reinterpret_cast<LPARAM>(&window));
-        ASSERT_NE(window, nullptr);
-    }
-    void TearDown() override
-    {
-        form.reset();
-        Application->DestroyForms();
-        fw::ShutdownRuntime();
-    }
-
     // How far the components reach, unscrolled: their windows, and the
     // frame the form draws itself below the readings.
     POINT Content() const
@@ -76,10 +51,6 @@ protected:
         return info;
     }
 
-    std::unique_ptr<fw::Platform> platform = fw::NewPlatform();
-    std::unique_ptr<fw::Toolkit> toolkit = fw::NewToolkit();
-    std::unique_ptr<TForm1> form;
-    HWND window = nullptr;
 };
 
 TEST_F(Scrolling, BarsShowOnlyWhileTheClientAreaIsSmallerThanTheComponents)

@@ -1,10 +1,8 @@
 // A change of the regional settings while the program runs, in the
 // program's own process: Wine tells a running process of no other
 // process's change of them.
-#include "counter/counter.h"
 #include "form_places.h"
-#include "framework/application.h"
-#include "framework/runtime.h"
+#include "shown_form.h"
 #include "user_time_separator.h"
 #include "assistive_access.h"
 #include "wide.h"
@@ -32,14 +30,6 @@ bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     return true;
 }
 
-BOOL CALLBACK TakeForm(HWND window, LPARAM found)
-{
-    if (TextOf(window) != L"Form1")
-        return TRUE;
-    *reinterpret_cast<HWND*>(found) = window;
-    return FALSE;
-}
-
 // What the control panel does after a change of the regional settings.
 void AnnounceRegionalChange()
 {
@@ -48,24 +38,13 @@ void AnnounceRegionalChange()
                         &result);
 }
 
-class SettingsChange : public ::testing::Test {
+class SettingsChange : public ShownForm {
 protected:
     void SetUp() override
     {
-        fw::InitRuntime(*platform, *toolkit);
-        Application->SetTitleFromExecutable("counter");
-        form = std::make_unique<TForm1>(nullptr);
-        form->Show();
-        EnumThreadWindows(GetCurrentThreadId(), TakeForm, reinterpret_cast<LPARAM>(&window));
-        ASSERT_NE(window, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ShownForm::SetUp());
         clock = ChildAt(window, ClockReadingPlace);
         ASSERT_NE(clock, nullptr);
-    }
-    void TearDown() override
-    {
-        form.reset();
-        Application->DestroyForms();
-        fw::ShutdownRuntime();
     }
 
     // Waits for the next tick and returns the clock reading it shows.
@@ -76,10 +55,6 @@ protected:
         return Narrow(TextOf(clock));
     }
 
-    std::unique_ptr<fw::Platform> platform = fw::NewPlatform();
-    std::unique_ptr<fw::Toolkit> toolkit = fw::NewToolkit();
-    std::unique_ptr<TForm1> form;
-    HWND window = nullptr;
     HWND clock = nullptr;
 };
 
