@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,16 +70,27 @@ void SeeRealPixels()
     ReleaseDC(nullptr, screen);
 }
 
+// The program started and its form shown, seen in real pixels.
+class HighDpi : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(SeeRealPixels());
+        program.emplace();
+        ASSERT_TRUE(program->Started());
+        form = program->WaitForForm();
+        ASSERT_NE(form, nullptr);
+    }
+
+    std::optional<ProgramRun> program;
+    HWND form = nullptr;
+};
+
 // The frame drawn at this resolution is not the designer's frame scaled:
 // the client area is what the designed outer size leaves of the frame as
 // told at 96 dpi, scaled.
-TEST(HighDpi, TheClientAreaIsTheDesignedOuterSizeLessTheFrameScaled)
+TEST_F(HighDpi, TheClientAreaIsTheDesignedOuterSizeLessTheFrameScaled)
 {
-    ASSERT_NO_FATAL_FAILURE(SeeRealPixels());
-    ProgramRun program;
-    ASSERT_TRUE(program.Started());
-    HWND form = program.WaitForForm();
-    ASSERT_NE(form, nullptr);
     RECT frame{0, 0, 0, 0};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(form, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongW(form, GWL_EXSTYLE)));
@@ -94,14 +106,8 @@ TEST(HighDpi, TheClientAreaIsTheDesignedOuterSizeLessTheFrameScaled)
     EXPECT_EQ(GetWindowLongW(form, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL), 0);
 }
 
-TEST(HighDpi, AutoSizedLabelsTakeTheirTextsOwnPixels)
+TEST_F(HighDpi, AutoSizedLabelsTakeTheirTextsOwnPixels)
 {
-    ASSERT_NO_FATAL_FAILURE(SeeRealPixels());
-
-    ProgramRun program;
-    ASSERT_TRUE(program.Started());
-    HWND form = program.WaitForForm();
-    ASSERT_NE(form, nullptr);
     const Caption captions[] = {{L"use Function", -19, FW_NORMAL},
                                 {L"use TDateTime", -19, FW_NORMAL},
                                 {L"Counter", -16, FW_BOLD}};
