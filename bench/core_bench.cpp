@@ -64,7 +64,7 @@ void Tick(benchmark::State& state)
 {
     Runtime runtime;
     TForm1 form(nullptr);
-    runtime.backend.Click(form.Button4->Handle());
+    runtime.backend.Click(form.Button4->Widget());
     for (auto _ : state)
         runtime.backend.Advance(10);
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -51,47 +52,47 @@ bool readFontProperty(TFont& font, const std::string& name, const fw::PropertyVa
 
 }
 
-TControl::TControl(TComponent* Owner, fw::WidgetKind kind, bool hasFace)
-    : TComponent(Owner), kind_(kind), hasFace_(hasFace)
-{
-}
+TControl::TControl(TComponent* Owner, bool hasFace) : TComponent(Owner), hasFace_(hasFace) {}
 
 TControl::~TControl()
 {
     for (TControl* child : children_)
         child->parent_ = nullptr;
     // What kind of control this was is gone by now: the parent hears of
-    // both.
+    // both. The widget goes after this body, its children's before it.
     if (parent_) {
         std::erase(parent_->children_, this);
         parent_->ChildrenMoved();
         parent_->TabStopsChanged();
     }
-    if (handle_)
-        fw::CurrentToolkit().DestroyWidget(handle_);
 }
 
-void TControl::CreateHandle(fw::Handle parent)
+void TControl::CreateWidget(fw::FormWidget* form)
 {
     fw::WidgetState state{Name(), WidgetBounds(), caption_, font_, std::nullopt, std::nullopt};
     if (hasFace_)
         state.color = color_;
     DescribeOwnState(state);
-    fw::MadeWidget made = fw::CurrentToolkit().CreateWidget(kind_, parent, state, *this);
-    if (!made.handle)
-        throw EOutOfResources("Error creating window");
-    handle_ = made.handle;
-    captionExtent_ = made.textExtent;
+    MakeWidget(fw::CurrentToolkit(), form, state);
     bounds_ = FittedBounds();
     TellParent();
 }
 
-void TControl::CreateChildHandles()
+void TControl::Adopt(std::unique_ptr<fw::Widget> widget, fw::TextWidget* text, const TSize& textExtent)
+{
+    if (!widget)
+        throw EOutOfResources("Error creating window");
+    widget_ = std::move(widget);
+    text_ = text;
+    captionExtent_ = textExtent;
+}
+
+void TControl::CreateChildWidgets()
 {
     for (TControl* child : children_)
-        if (!child->handle_) {
-            child->CreateHandle(handle_);
-            child->CreateChildHandles();
+        if (!child->widget_) {
+            child->CreateWidget(ChildrenForm());
+            child->CreateChildWidgets();
         }
 }
 
@@ -133,9 +134,9 @@ void TControl::SetParent(TControl* parent)
     ApplyParentColor();
     // Given a parent while its form is read, the widget waits for the form's;
     // given one later, it is made now.
-    if (!handle_ && parent_->Live()) {
-        CreateHandle(parent_->handle_);
-        CreateChildHandles();
+    if (!widget_ && parent_->Live()) {
+        CreateWidget(parent_->ChildrenForm());
+        CreateChildWidgets();
     }
 }
 
@@ -146,7 +147,7 @@ void TControl::SetBounds(int left, int top, int width, int height)
         return;
     if (!Live())
         return;
-    fw::CurrentToolkit().SetBounds(handle_, WidgetBounds());
+    widget_->SetBounds(WidgetBounds());
     if (parent_)
         parent_->ChildrenMoved();
 }
@@ -155,18 +156,19 @@ void TControl::SetCaption(const AnsiString& caption)
 {
     if (caption == caption_)
         return;
-    if (!Live()) {
-        caption_ = caption;
+    AnsiString previous = std::exchange(caption_, caption);
+    if (!Live())
         return;
-    }
-    bool keepsExtent = CaptionKeepsExtent(caption);
-    caption_ = caption;
-    fw::Toolkit& toolkit = fw::CurrentToolkit();
-    if (keepsExtent)
-        toolkit.SetTextOfSameExtent(handle_, caption_);
-    else
-        captionExtent_ = toolkit.SetText(handle_, caption_);
+    if (std::optional<TSize> extent = TellCaption(previous))
+        captionExtent_ = *extent;
     Fit();
+}
+
+std::optional<TSize> TControl::TellCaption(const AnsiString&)
+{
+    if (!text_)
+        return std::nullopt;
+    return text_->SetText(caption_);
 }
 
 void TControl::SetFont(const TFont& font)
@@ -174,8 +176,8 @@ void TControl::SetFont(const TFont& font)
     parentFont_ = false;
     if (!fw::Assign(font_, font))
         return;
-    if (Live()) {
-        captionExtent_ = fw::CurrentToolkit().SetFont(handle_, font_);
+    if (Live() && text_) {
+        captionExtent_ = text_->SetFont(font_);
         Fit();
     }
     for (TControl* child : children_)
@@ -201,8 +203,8 @@ void TControl::SetColor(TColor color)
     parentColor_ = false;
     if (!fw::Assign(color_, color))
         return;
-    if (Live() && hasFace_)
-        fw::CurrentToolkit().SetColor(handle_, color_);
+    if (Live() && hasFace_ && text_)
+        text_->SetColor(color_);
     for (TControl* child : children_)
         child->ApplyParentColor();
 }
@@ -243,13 +245,18 @@ bool TControl::ReadProperty(const std::string& name, const fw::PropertyValue& va
     return true;
 }
 
-TLabel::TLabel(TComponent* Owner) : TControl(Owner, fw::WidgetKind::Label) {}
+TLabel::TLabel(TComponent* Owner) : TControl(Owner) {}
+
+void TLabel::MakeWidget(fw::Toolkit& toolkit, fw::FormWidget* form, const fw::WidgetState& state)
+{
+    label_ = form ? Adopt(toolkit.CreateLabel(*form, state)) : nullptr;
+}
 
 void TLabel::SetAutoSize(bool autoSize)
 {
     if (!fw::Assign(autoSize_, autoSize) || !Live())
         return;
-    fw::CurrentToolkit().SetAutoSize(Handle(), autoSize_);
+    label_->SetAutoSize(autoSize_);
     Fit();
 }
 
@@ -259,12 +266,17 @@ void TLabel::DescribeOwnState(fw::WidgetState& state) const
 }
 
 // A reading moved on by a tick mostly changes in its digits only: in a
-// face whose digits share one width it keeps its extent. The toolkit is
-// asked first, as one that cannot tell answers at once.
-bool TLabel::CaptionKeepsExtent(const AnsiString& next) const
+// face whose digits share one width it keeps its extent, and only the
+// digits that changed are shown anew. The toolkit is asked first, as one
+// that cannot tell answers at once.
+std::optional<TSize> TLabel::TellCaption(const AnsiString& previous)
 {
-    return fw::CurrentToolkit().DigitsShareWidth(Handle())
-        && fw::DiffersInDigitsOnly<char>(Caption().bytes(), next.bytes());
+    if (label_->DigitsShareWidth())
+        if (std::optional<fw::TextChange> change = fw::DigitsChange<char>(previous.bytes(), Caption().bytes())) {
+            label_->SetTextOfSameExtent(Caption(), *change);
+            return std::nullopt;
+        }
+    return label_->SetText(Caption());
 }
 
 TRect TLabel::FittedBounds() const
@@ -283,7 +295,13 @@ bool TLabel::ReadProperty(const std::string& name, const fw::PropertyValue& valu
     return true;
 }
 
-TButton::TButton(TComponent* Owner) : TControl(Owner, fw::WidgetKind::Button) {}
+TButton::TButton(TComponent* Owner) : TControl(Owner) {}
+
+void TButton::MakeWidget(fw::Toolkit& toolkit, fw::FormWidget* form, const fw::WidgetState& state)
+{
+    if (form)
+        Adopt(toolkit.CreateButton(*form, state, *this));
+}
 
 void TButton::SetTabOrder(int order)
 {
@@ -308,7 +326,13 @@ bool TButton::ReadProperty(const std::string& name, const fw::PropertyValue& val
     return true;
 }
 
-TBevel::TBevel(TComponent* Owner) : TControl(Owner, fw::WidgetKind::Bevel, false) {}
+TBevel::TBevel(TComponent* Owner) : TControl(Owner, false) {}
+
+void TBevel::MakeWidget(fw::Toolkit& toolkit, fw::FormWidget* form, const fw::WidgetState& state)
+{
+    if (form)
+        Adopt(toolkit.CreateBevel(*form, state));
+}
 
 bool TBevel::ReadProperty(const std::string& name, const fw::PropertyValue& value, fw::DescriptionReader& reader)
 {

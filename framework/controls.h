@@ -4,11 +4,14 @@
 #include "framework/graphics.h"
 #include "framework/toolkit.h"
 
+#include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
-// A component with a place on a form. Every control owns a toolkit widget;
-// its state lives here, the widget mirrors it. While the description is
+// A component with a place on a form. Every control owns the widget the
+// toolkit made for it, of its own kind; its state lives here, the widget
+// mirrors it. While the description is
 // read nothing is sent: the form's widget, then each of its components',
 // is made with its whole state once loading completes, so that no native
 // control is placed or laid out twice before its first frame.
@@ -37,7 +40,8 @@ public:
     TColor Color() const { return color_; }
     void SetColor(TColor color);
 
-    fw::Handle Handle() const { return handle_; }
+    // Null until it is made.
+    fw::Widget* Widget() const { return widget_.get(); }
     // Its place in its form's tab order; nullopt for a control that takes
     // no focus, -1 for one never given a place.
     virtual std::optional<int> TabStop() const { return std::nullopt; }
@@ -45,20 +49,40 @@ public:
 
 protected:
     // `hasFace`: the control fills its rectangle with its colour.
-    TControl(TComponent* Owner, fw::WidgetKind kind, bool hasFace = true);
-    // Makes the widget with the state as it stands; throws EOutOfResources
-    // when the system can make no more windows.
-    void CreateHandle(fw::Handle parent);
+    explicit TControl(TComponent* Owner, bool hasFace = true);
+    // Makes the widget with the state as it stands, in `form` (null for a
+    // form); throws EOutOfResources when the system can make no more
+    // windows.
+    void CreateWidget(fw::FormWidget* form);
     // Each child's and theirs, in the children's order, once this one's
     // exists.
-    void CreateChildHandles();
+    void CreateChildWidgets();
     // True once the widget exists and loading is over: changes go to it.
-    bool Live() const { return handle_ && !Loading(); }
+    bool Live() const { return widget_ && !Loading(); }
     // The caption's extent as the widget last laid it out.
     const TSize& CaptionExtent() const { return captionExtent_; }
-    // Whether the caption, about to become `next`, keeps that extent
-    // without being laid out again; by default it never does.
-    virtual bool CaptionKeepsExtent(const AnsiString&) const { return false; }
+    // Asks the toolkit for the widget of the control's kind, and keeps it
+    // with Adopt.
+    virtual void MakeWidget(fw::Toolkit& toolkit, fw::FormWidget* form, const fw::WidgetState& state) = 0;
+    // Keeps what the toolkit made; throws EOutOfResources where it made
+    // nothing. `text`: the same widget where it shows a text.
+    void Adopt(std::unique_ptr<fw::Widget> widget, fw::TextWidget* text, const TSize& textExtent);
+    template <class Kind>
+    Kind* Adopt(fw::Made<Kind> made)
+    {
+        Kind* widget = made.widget.get();
+        fw::TextWidget* text = nullptr;
+        if constexpr (std::is_base_of_v<fw::TextWidget, Kind>)
+            text = widget;
+        Adopt(std::move(made.widget), text, made.textExtent);
+        return widget;
+    }
+    // The caption has become what it is from `previous` on a live widget:
+    // tells the widget, and answers the new extent, or none where it
+    // stays.
+    virtual std::optional<TSize> TellCaption(const AnsiString& previous);
+    // The form whose client area holds the children's widgets.
+    virtual fw::FormWidget* ChildrenForm() const { return parent_ ? parent_->ChildrenForm() : nullptr; }
     // The bounds the control takes for its caption; by default its own.
     virtual TRect FittedBounds() const { return bounds_; }
     void Fit();
@@ -78,9 +102,10 @@ private:
     void ApplyParentColor();
     void TellParent();
 
-    fw::WidgetKind kind_;
     bool hasFace_;
-    fw::Handle handle_ = 0;
+    std::unique_ptr<fw::Widget> widget_;
+    // The widget again where it shows a text; null for a bevel.
+    fw::TextWidget* text_ = nullptr;
     TControl* parent_ = nullptr;
     std::vector<TControl*> children_;
     TRect bounds_;
@@ -101,13 +126,15 @@ public:
     bool ReadProperty(const std::string& name, const fw::PropertyValue& value, fw::DescriptionReader& reader) override;
 
 protected:
+    void MakeWidget(fw::Toolkit& toolkit, fw::FormWidget* form, const fw::WidgetState& state) override;
     // Auto-size: the caption's extent; left and top stay.
     TRect FittedBounds() const override;
-    bool CaptionKeepsExtent(const AnsiString& next) const override;
+    std::optional<TSize> TellCaption(const AnsiString& previous) override;
     void DescribeOwnState(fw::WidgetState& state) const override;
 
 private:
     bool autoSize_ = true;
+    fw::LabelWidget* label_ = nullptr;
 };
 
 class TButton : public TControl {
@@ -123,6 +150,7 @@ public:
     bool ReadProperty(const std::string& name, const fw::PropertyValue& value, fw::DescriptionReader& reader) override;
 
 protected:
+    void MakeWidget(fw::Toolkit& toolkit, fw::FormWidget* form, const fw::WidgetState& state) override;
     void BackendClicked() override { Click(); }
 
 private:
@@ -137,4 +165,7 @@ public:
     explicit TBevel(TComponent* Owner);
 
     bool ReadProperty(const std::string& name, const fw::PropertyValue& value, fw::DescriptionReader& reader) override;
+
+protected:
+    void MakeWidget(fw::Toolkit& toolkit, fw::FormWidget* form, const fw::WidgetState& state) override;
 };

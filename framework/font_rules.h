@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace fw {
@@ -25,21 +28,37 @@ int CharacterPixels(const FontPixelHeight& height);
 // refuses a pixel size of 0, a page hides text of font-size 0).
 int CharacterPixelsToSet(int fontHeight);
 
-// Of one length, and where they differ a digit in both: in a face whose
-// ten digits share one advance width such a text keeps its extent, which a
-// toolkit then need not measure again (a reading moved on by a tick mostly
-// changes so). Serves UTF-16, UTF-8 and code page 950 alike: no byte of a
-// multi-byte character is an ASCII digit.
+// The characters [first, end) of a label's new text that differ from the
+// last one it showed; the rest is the same, in the same place.
+struct TextChange {
+    std::size_t first = 0;
+    std::size_t end = 0;
+    bool operator==(const TextChange&) const = default;
+};
+
+// Where `to` differs from `from` when they are of one length and differ
+// only where both have a digit; none otherwise. In a face whose ten digits
+// share one advance width such a text keeps its extent, which a toolkit
+// then need not measure again, and only the span changes on the screen (a
+// reading moved on by a tick mostly changes so). Texts alike give an empty
+// span at their end. Serves UTF-16, UTF-8 and code page 950 alike: no byte
+// of a multi-byte character is an ASCII digit.
 template <class Char>
-bool DiffersInDigitsOnly(std::basic_string_view<Char> from, std::basic_string_view<Char> to)
+std::optional<TextChange> DigitsChange(std::basic_string_view<Char> from, std::basic_string_view<Char> to)
 {
     auto digit = [](Char c) { return c >= Char('0') && c <= Char('9'); };
     if (from.size() != to.size())
-        return false;
-    for (std::size_t i = 0; i < from.size(); ++i)
-        if (from[i] != to[i] && !(digit(from[i]) && digit(to[i])))
-            return false;
-    return true;
+        return std::nullopt;
+    TextChange change{from.size(), from.size()};
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        if (from[i] == to[i])
+            continue;
+        if (!(digit(from[i]) && digit(to[i])))
+            return std::nullopt;
+        change.first = std::min(change.first, i);
+        change.end = i + 1;
+    }
+    return change;
 }
 
 }

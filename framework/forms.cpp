@@ -10,7 +10,7 @@
 #include <algorithm>
 
 // The window is made, with its state, when the description has been read.
-TForm::TForm(TComponent* Owner) : TControl(Owner, fw::WidgetKind::Form)
+TForm::TForm(TComponent* Owner) : TControl(Owner)
 {
     BeginLoading();
 }
@@ -28,18 +28,23 @@ TForm::~TForm()
 // told once, after the last.
 void TForm::Loaded()
 {
-    if (!Handle()) {
-        CreateHandle(0);
-        CreateChildHandles();
+    if (!form_) {
+        CreateWidget(nullptr);
+        CreateChildWidgets();
     }
     TControl::Loaded();
     TellContentExtent(true);
     TellTabOrder(true);
 }
 
+void TForm::MakeWidget(fw::Toolkit& toolkit, fw::FormWidget*, const fw::WidgetState& state)
+{
+    form_ = Adopt(toolkit.CreateForm(state, *this));
+}
+
 TRect TForm::WidgetBounds() const
 {
-    return fw::ClientPlacement(BoundsRect(), fw::CurrentToolkit().FrameExtent(Handle()));
+    return fw::ClientPlacement(BoundsRect(), form_ ? form_->FrameExtent() : fw::CurrentToolkit().NewFormFrameExtent());
 }
 
 TSize TForm::ContentExtent() const
@@ -70,7 +75,7 @@ void TForm::TellContentExtent(bool always)
     if (!always && extent == toldExtent_)
         return;
     toldExtent_ = extent;
-    fw::CurrentToolkit().SetContentExtent(Handle(), extent);
+    form_->SetContentExtent(extent);
 }
 
 void TForm::TellTabOrder(bool always)
@@ -79,18 +84,18 @@ void TForm::TellTabOrder(bool always)
         return;
     std::vector<fw::TabStop> stops;
     for (const TControl* control : Controls())
-        if (std::optional<int> order = control->TabStop(); order && control->Handle())
-            stops.push_back({control->Handle(), *order});
-    std::vector<fw::Handle> sequence = fw::TabSequence(std::move(stops));
+        if (std::optional<int> order = control->TabStop(); order && control->Widget())
+            stops.push_back({control->Widget(), *order});
+    std::vector<fw::Widget*> sequence = fw::TabSequence(std::move(stops));
     if (!always && sequence == toldStops_)
         return;
     toldStops_ = std::move(sequence);
-    fw::CurrentToolkit().SetTabOrder(Handle(), toldStops_);
+    form_->SetTabOrder(toldStops_);
 }
 
 void TForm::Show()
 {
-    if (!fw::CurrentToolkit().ShowWindow(Handle()))
+    if (!form_ || !form_->Show())
         throw EOutOfResources("Error creating window");
 }
 

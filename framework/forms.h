@@ -35,6 +35,8 @@ protected:
         return {std::move(name), [self, method](TObject* sender) { (self->*method)(sender); }};
     }
 
+    void MakeWidget(fw::Toolkit& toolkit, fw::FormWidget* form, const fw::WidgetState& state) override;
+    fw::FormWidget* ChildrenForm() const override { return form_; }
     // The client area's size comes from the outer one less the frame that
     // the toolkit answers.
     TRect WidgetBounds() const override;
@@ -52,5 +54,6 @@ private:
     int textHeight_ = 13;
     bool destroying_ = false;
     TSize toldExtent_;
-    std::vector<fw::Handle> toldStops_;
+    std::vector<fw::Widget*> toldStops_;
+    fw::FormWidget* form_ = nullptr;
 };

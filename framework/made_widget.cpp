@@ -2,6 +2,23 @@
 
 namespace fw {
 
+namespace {
+
+TSize tellMadeState(TextWidget& widget, LabelWidget* label, const WidgetState& state)
+{
+    widget.SetName(state.name);
+    widget.SetFont(state.font);
+    if (state.color)
+        widget.SetColor(*state.color);
+    if (label && state.autoSize)
+        label->SetAutoSize(*state.autoSize);
+    TSize extent = widget.SetText(state.text);
+    widget.SetBounds(MadeBounds(state, extent));
+    return extent;
+}
+
+}
+
 TRect MadeBounds(const WidgetState& state, const TSize& textExtent)
 {
     if (!state.autoSize.value_or(false))
@@ -9,17 +26,20 @@ TRect MadeBounds(const WidgetState& state, const TSize& textExtent)
     return {state.bounds.Left, state.bounds.Top, textExtent.Width, textExtent.Height};
 }
 
-MadeWidget TellMadeState(Toolkit& toolkit, Handle handle, const WidgetState& state)
+TSize TellMadeState(TextWidget& widget, const WidgetState& state)
 {
-    toolkit.SetName(handle, state.name);
-    toolkit.SetFont(handle, state.font);
-    if (state.color)
-        toolkit.SetColor(handle, *state.color);
-    if (state.autoSize)
-        toolkit.SetAutoSize(handle, *state.autoSize);
-    TSize extent = toolkit.SetText(handle, state.text);
-    toolkit.SetBounds(handle, MadeBounds(state, extent));
-    return {handle, extent};
+    return tellMadeState(widget, nullptr, state);
+}
+
+TSize TellMadeState(LabelWidget& label, const WidgetState& state)
+{
+    return tellMadeState(label, &label, state);
+}
+
+void TellMadeState(BevelWidget& bevel, const WidgetState& state)
+{
+    bevel.SetName(state.name);
+    bevel.SetBounds(state.bounds);
 }
 
 }

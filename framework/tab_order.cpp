@@ -5,12 +5,12 @@
 
 namespace fw {
 
-std::vector<Handle> TabSequence(std::vector<TabStop> stops)
+std::vector<Widget*> TabSequence(std::vector<TabStop> stops)
 {
     auto key = [](const TabStop& stop) { return stop.order < 0 ? INT_MAX : stop.order; };
     std::stable_sort(stops.begin(), stops.end(),
                      [key](const TabStop& a, const TabStop& b) { return key(a) < key(b); });
-    std::vector<Handle> sequence;
+    std::vector<Widget*> sequence;
     sequence.reserve(stops.size());
     for (const TabStop& stop : stops)
         sequence.push_back(stop.widget);

@@ -7,13 +7,13 @@
 namespace fw {
 
 struct TabStop {
-    Handle widget = 0;
+    Widget* widget = nullptr;
     int order = -1;  // -1: never given one
 };
 
 // `stops` in the order their controls were made. Given orders go first,
 // ascending, ties in that order; the stops never given one follow, in
 // that order too.
-std::vector<Handle> TabSequence(std::vector<TabStop> stops);
+std::vector<Widget*> TabSequence(std::vector<TabStop> stops);
 
 }

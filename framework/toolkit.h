@@ -1,9 +1,11 @@
 #pragma once
 
 #include "framework/ansi_string.h"
+#include "framework/font_rules.h"
 #include "framework/form_frame.h"
 #include "framework/graphics.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,8 +20,12 @@
 // to the screen's pixels.
 namespace fw {
 
-using Handle = std::uint32_t;  // 0 is no handle
-enum class WidgetKind { Form, Label, Button, Bevel };
+// A timer's; 0 is none. Timers stay numbers where widgets are objects:
+// every native timer is known by a number (Qt's timer id, a window
+// timer's, a page's interval), which its tick comes back with, so a timer
+// object would only wrap it, and the toolkit would map the number to it
+// all the same.
+using Handle = std::uint32_t;
 
 class WidgetEvents {
 public:
@@ -71,28 +77,105 @@ struct BoxStyle {
     bool operator==(const BoxStyle&) const = default;
 };
 
-struct MadeWidget {
-    // 0 when the system can make no more windows.
-    Handle handle = 0;
-    // As SetText answers for the text it was made with.
-    TSize textExtent;
-};
-
 // The bounds a widget is made at: an auto-sized label takes its text's
 // extent from the top left it was given.
 TRect MadeBounds(const WidgetState& state, const TSize& textExtent);
 
-class Toolkit;
+// The native object that shows one control: made by the toolkit, owned by
+// the control, and gone with it; a form's goes after its components'.
+// Every call is required unless it has a body here: an optional call's
+// body is what a toolkit that does not take it stands for, and such a
+// toolkit leaves it. The optional ones: Widget::SetName,
+// FormWidget::FrameExtent and SetContentExtent, LabelWidget::SetAutoSize,
+// DigitsShareWidth and SetTextOfSameExtent.
+class Widget {
+public:
+    virtual ~Widget() = default;
+
+    // For a form: the outer top left on the screen and the client area's
+    // size; for the rest: their rectangle in the form's client area.
+    virtual void SetBounds(const TRect& bounds) = 0;
+    // The component's name in its description, for what finds widgets
+    // from outside (a page's scripts, automation); told with the rest of
+    // its state. A toolkit with no use for it leaves it.
+    virtual void SetName(std::string_view) {}
+};
+
+// A widget with a face and a text in a font: a form (its caption), a
+// label, a button.
+class TextWidget : public Widget {
+public:
+    // Both answer with the extent of the text as now laid out, on one line
+    // in its font. Only a label's answer is used: the others may answer
+    // 0 x 0.
+    virtual TSize SetText(const AnsiString& text) = 0;
+    virtual TSize SetFont(const TFont& font) = 0;
+    virtual void SetColor(TColor color) = 0;
+};
+
+class FormWidget : public TextWidget {
+public:
+    // What the frame (border and caption) adds to the client area, as the
+    // backend knows it. Where the frame is drawn by someone else (a window
+    // manager or compositor, which tells of it only once the window shows;
+    // a page, which draws none), the designer's desktop's.
+    virtual TSize FrameExtent() { return DesignedFrame; }
+    // How far the components reach in the client area: where the client
+    // area is smaller, it scrolls. Told again when it changes. A toolkit
+    // whose forms scroll by their own measure (a page) leaves it.
+    virtual void SetContentExtent(const TSize&) {}
+    // The form's tab stops in tab order, each a widget of this form; the
+    // first takes the focus when the form is shown.
+    virtual void SetTabOrder(const std::vector<Widget*>& stops) = 0;
+    // False when a window the form needs could not be made: a toolkit may
+    // make its components' windows only when the form is first shown.
+    virtual bool Show() = 0;
+};
+
+class LabelWidget : public TextWidget {
+public:
+    // A label sized to its text by the framework: it may take the text's
+    // own pixels where its bounds scaled would lose or add one. A toolkit
+    // that measures in the units it is told in has nothing to round.
+    virtual void SetAutoSize(bool) {}
+    // Whether the ten digits of the face the label now shows its text in
+    // share one advance width. Where they do, the framework shows a text
+    // that changed from the last only in its digits with
+    // SetTextOfSameExtent, and keeps the extent it was told. A toolkit that
+    // cannot tell has every text measured.
+    virtual bool DigitsShareWidth() { return false; }
+    // The one path of a reading moved on: the framework has found that
+    // only digits changed, and where. The text keeps its extent and need
+    // not be laid out again; a toolkit that repaints only the glyphs that
+    // changed (Qt's) repaints `changed` alone, with no comparison of its
+    // own.
+    virtual void SetTextOfSameExtent(const AnsiString& text, TextChange) { SetText(text); }
+};
+
+class ButtonWidget : public TextWidget {};
+
+// A lowered box with no face and no text.
+class BevelWidget : public Widget {};
+
+// What a toolkit makes: null when the system can make no more windows,
+// with the extent of the text it was made with, as SetText answers.
+template <class Kind>
+struct Made {
+    std::unique_ptr<Kind> widget;
+    TSize textExtent;
+};
 
 // For a toolkit whose widgets take their state in parts at no cost before
 // they are first shown: the calls of a live widget, in the order that lays
-// the text out once, with the bounds last, fitted to it.
-MadeWidget TellMadeState(Toolkit& toolkit, Handle handle, const WidgetState& state);
+// the text out once, with the bounds last, fitted to it. Each answers the
+// text's extent.
+TSize TellMadeState(TextWidget& widget, const WidgetState& state);
+TSize TellMadeState(LabelWidget& label, const WidgetState& state);
+void TellMadeState(BevelWidget& bevel, const WidgetState& state);
 
 // Every call is required unless it has a body here: an optional call's
 // body is what a toolkit that does not take it stands for, and such a
-// toolkit leaves it. The optional ones: FrameExtent, SetContentExtent,
-// DigitsShareWidth with SetTextOfSameExtent, SetAutoSize, SetName,
+// toolkit leaves it. The optional ones: NewFormFrameExtent,
 // ReleaseMouseCapture, SetApplicationIcon and SetApplicationTitle.
 class Toolkit {
 public:
@@ -107,53 +190,16 @@ public:
     virtual Handle StartTimer(unsigned intervalMs, TimerEvents& events) = 0;
     virtual void StopTimer(Handle timer) = 0;
 
-    // Made once, with the whole state it first shows; a form before its
-    // components. FrameExtent(0) answers what the frame of a form about to
-    // be made adds.
-    virtual MadeWidget CreateWidget(WidgetKind kind, Handle parent, const WidgetState& state,
-                                    WidgetEvents& events) = 0;
-    virtual void DestroyWidget(Handle widget) = 0;
-    // What a form's frame (border and caption) adds to its client area,
-    // as the backend knows it. Where the frame is drawn by someone else (a
-    // window manager or compositor, which tells of it only once the window
-    // shows; a page, which draws none), the designer's desktop's.
-    virtual TSize FrameExtent(Handle) { return DesignedFrame; }
-    // For a form: the outer top left on the screen and the client area's
-    // size; for the rest: their rectangle in the form's client area.
-    virtual void SetBounds(Handle widget, const TRect& bounds) = 0;
-    // How far a form's components reach in its client area: where the
-    // client area is smaller, it scrolls. Told again when it changes. A
-    // toolkit whose forms scroll by their own measure (a page) leaves it.
-    virtual void SetContentExtent(Handle, const TSize&) {}
-    // Both answer with the extent of the widget's text as now laid out, on
-    // one line in its font. Only a label's answer is used: other kinds may
-    // answer 0 x 0.
-    virtual TSize SetText(Handle widget, const AnsiString& text) = 0;
-    virtual TSize SetFont(Handle widget, const TFont& font) = 0;
-    // Whether the ten digits of the face a label now shows its text in
-    // share one advance width. Where they do, the framework shows a text
-    // that changed from the last only in its digits with
-    // SetTextOfSameExtent, which need not lay it out again, and keeps the
-    // extent it was told. A toolkit that cannot tell has every text
-    // measured.
-    virtual bool DigitsShareWidth(Handle) { return false; }
-    virtual void SetTextOfSameExtent(Handle label, const AnsiString& text) { SetText(label, text); }
-    // The face of a form or label; a bevel has none and is never told.
-    virtual void SetColor(Handle widget, TColor color) = 0;
-    // A label sized to its text by the framework: it may take the text's
-    // own pixels where its bounds scaled would lose or add one. A toolkit
-    // that measures in the units it is told in has nothing to round.
-    virtual void SetAutoSize(Handle, bool) {}
-    // A form's tab stops in tab order; the first takes the focus when the
-    // form is shown.
-    virtual void SetTabOrder(Handle form, const std::vector<Handle>& stops) = 0;
-    // The component's name in its description, for what finds widgets
-    // from outside (a page's scripts, automation); told with the rest of
-    // its state. A toolkit with no use for it leaves it.
-    virtual void SetName(Handle, std::string_view) {}
-    // False when a window the form needs could not be made: a toolkit may
-    // make its components' windows only when the form is first shown.
-    virtual bool ShowWindow(Handle form) = 0;
+    // Each widget is made once, with the whole state it first shows: a
+    // form before its components, which are made in it. Only the form and
+    // the buttons are given events: nothing else is clicked or closed.
+    // What the frame of a form about to be made adds, as
+    // FormWidget::FrameExtent.
+    virtual TSize NewFormFrameExtent() { return DesignedFrame; }
+    virtual Made<FormWidget> CreateForm(const WidgetState& state, WidgetEvents& events) = 0;
+    virtual Made<LabelWidget> CreateLabel(FormWidget& form, const WidgetState& state) = 0;
+    virtual Made<ButtonWidget> CreateButton(FormWidget& form, const WidgetState& state, WidgetEvents& events) = 0;
+    virtual Made<BevelWidget> CreateBevel(FormWidget& form, const WidgetState& state) = 0;
 
     // Runs the loop until QuitLoop, then `ended`; exceptions never pass
     // through it. A toolkit whose loop blocks calls `ended` before it

@@ -36,7 +36,7 @@ TEST_F(FormTest, RealDescriptionBuildsTheTwelveComponents)
                                    Geometry{form->Button2, {176, 64, 73, 25}}, Geometry{form->Button3, {176, 88, 73, 25}},
                                    Geometry{form->Button4, {176, 112, 73, 25}}}) {
         EXPECT_EQ(control->BoundsRect(), bounds) << control->Name();
-        EXPECT_EQ(backend.WidgetOf(control->Handle()).bounds, bounds) << control->Name();
+        EXPECT_EQ(backend.WidgetOf(control->Widget()).bounds, bounds) << control->Name();
     }
 
     TFont reading{.Height = -19};
@@ -75,7 +75,7 @@ TEST_F(FormTest, LabelsSizeThemselvesKeepingLeftAndTop)
         for (const char* text : {"00:00:00:0", "0", "00:00:00:00:00:00"}) {
             label->SetCaption(text);
             TSize extent = fw::headless::HeadlessToolkit::Extent(label->Font(), text);
-            EXPECT_EQ(backend.WidgetOf(label->Handle()).bounds,
+            EXPECT_EQ(backend.WidgetOf(label->Widget()).bounds,
                       (TRect{24, label->Top(), extent.Width, extent.Height}));
         }
     }
@@ -91,18 +91,18 @@ TEST_F(FormTest, EachWidgetIsToldItsStateOnceWhenLoaded)
         auto* control = dynamic_cast<TControl*>(form->Components(i));
         if (!control)
             continue;
-        const fw::headless::HeadlessBackend::Widget& widget = backend.WidgetOf(control->Handle());
+        const fw::headless::HeadlessBackend::Widget& widget = backend.WidgetOf(control->Widget());
         EXPECT_EQ(widget.boundsChanges, 1) << control->Name();
         EXPECT_EQ(widget.textChanges, 1) << control->Name();
         EXPECT_EQ(widget.bounds, control->BoundsRect()) << control->Name();
         EXPECT_EQ(widget.font, control->Font()) << control->Name();
         EXPECT_EQ(widget.color.has_value(), !dynamic_cast<TBevel*>(control)) << control->Name();
     }
-    const fw::headless::HeadlessBackend::Widget& window = backend.WidgetOf(form->Handle());
+    const fw::headless::HeadlessBackend::Widget& window = backend.WidgetOf(form->Widget());
     EXPECT_EQ(window.boundsChanges, 1);
     EXPECT_EQ(Utf8(window.text), "Form1");
-    EXPECT_EQ(window.tabStops, (std::vector<fw::Handle>{form->Button1->Handle(), form->Button2->Handle(),
-                                                        form->Button3->Handle(), form->Button4->Handle()}));
+    EXPECT_EQ(window.tabStops, (std::vector<fw::Widget*>{form->Button1->Widget(), form->Button2->Widget(),
+                                                        form->Button3->Widget(), form->Button4->Widget()}));
 }
 
 // The components go last made first, each widget before the window that
@@ -110,14 +110,14 @@ TEST_F(FormTest, EachWidgetIsToldItsStateOnceWhenLoaded)
 // order while they go.
 TEST_F(FormTest, TheWidgetsGoLastMadeFirstWithNothingMoreTold)
 {
-    std::vector<fw::Handle> expected;
+    std::vector<const fw::Widget*> expected;
     for (int i = form->ComponentCount() - 1; i >= 0; --i)
         if (auto* control = dynamic_cast<TControl*>(form->Components(i)))
-            expected.push_back(control->Handle());
-    expected.push_back(form->Handle());
+            expected.push_back(control->Widget());
+    expected.push_back(form->Widget());
     std::size_t before = backend.CallsToTheFirstFrame().size();
     form.reset();
-    std::vector<fw::Handle> destroyed;
+    std::vector<const fw::Widget*> destroyed;
     const auto& calls = backend.CallsToTheFirstFrame();
     for (std::size_t i = before; i < calls.size(); ++i) {
         EXPECT_EQ(calls[i].what, "DestroyWidget") << i;
@@ -217,7 +217,7 @@ TEST_F(HeadlessTest, ALabelWithoutAutoSizeKeepsItsDesignedSize)
     EXPECT_FALSE(form.Label1->AutoSize());
     for (const char* reading : {"use Function", "00:00:00:00:00", "0"}) {
         form.Label1->SetCaption(reading);
-        EXPECT_EQ(backend.WidgetOf(form.Label1->Handle()).bounds, (TRect{24, 104, 110, 24})) << reading;
+        EXPECT_EQ(backend.WidgetOf(form.Label1->Widget()).bounds, (TRect{24, 104, 110, 24})) << reading;
     }
     EXPECT_TRUE(form.Label2->AutoSize());
 }
@@ -231,12 +231,12 @@ TEST_F(HeadlessTest, AControlGivenAParentAfterLoadingGetsItsWidgetThen)
     auto* label = new TLabel(&form);
     label->SetCaption("late");
     label->SetBounds(8, 8, 50, 20);
-    EXPECT_EQ(label->Handle(), 0u);
+    EXPECT_EQ(label->Widget(), nullptr);
     label->SetParent(&form);
-    ASSERT_NE(label->Handle(), 0u);
+    ASSERT_NE(label->Widget(), nullptr);
     EXPECT_EQ(backend.WidgetCount(), made + 1);
-    const auto& widget = backend.WidgetOf(label->Handle());
-    EXPECT_EQ(widget.parent, form.Handle());
+    const auto& widget = backend.WidgetOf(label->Widget());
+    EXPECT_EQ(widget.parent, form.Widget());
     EXPECT_EQ(widget.text.bytes(), "late");
 
     // A button joins the tab order once its widget exists, and not before:
@@ -251,10 +251,10 @@ TEST_F(HeadlessTest, AControlGivenAParentAfterLoadingGetsItsWidgetThen)
     auto* button = new TButton(&form);
     button->SetTabOrder(4);
     button->SetParent(&form);
-    ASSERT_NE(button->Handle(), 0u);
-    const std::vector<fw::Handle>& stops = backend.WidgetOf(form.Handle()).tabStops;
+    ASSERT_NE(button->Widget(), nullptr);
+    const std::vector<fw::Widget*>& stops = backend.WidgetOf(form.Widget()).tabStops;
     ASSERT_EQ(stops.size(), 5u);
-    EXPECT_EQ(stops.back(), button->Handle());
+    EXPECT_EQ(stops.back(), button->Widget());
     EXPECT_EQ(tabOrders(), told + 1);
 }
 
@@ -530,7 +530,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditedCase{"ADoubledQuote", {{"Caption = 'Form1'", "Caption = 'It''s'"}},
                    [](const TForm1& f, const auto& backend) {
                        EXPECT_EQ(Utf8(f.Caption()), "It's");
-                       EXPECT_EQ(Utf8(backend.WidgetOf(f.Handle()).text), "It's");
+                       EXPECT_EQ(Utf8(backend.WidgetOf(f.Widget()).text), "It's");
                    }},
         // Taken after its own font, the form's replaces it.
         EditedCase{"ParentFontTrue",
@@ -593,7 +593,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditedCase{"AnEmptyForm", {{"", "object Form1: TForm1\nend\n"}},
                    [](const TForm1& f, const auto& backend) {
                        EXPECT_EQ(f.ComponentCount(), 0);
-                       const auto& window = backend.WidgetOf(f.Handle());
+                       const auto& window = backend.WidgetOf(f.Widget());
                        EXPECT_EQ(window.contentExtent, (TSize{0, 0}));
                        EXPECT_EQ(window.contentExtentChanges, 1);
                        int tabOrders = 0;

@@ -32,13 +32,13 @@ protected:
 
 std::vector<HeadlessToolkit::WidgetCall> expectedCalls(const TForm1& form)
 {
-    std::vector<HeadlessToolkit::WidgetCall> calls{{"CreateWidget", form.Handle()}};
+    std::vector<HeadlessToolkit::WidgetCall> calls{{"CreateWidget", form.Widget()}};
     for (int i = 0; i < form.ComponentCount(); ++i)
         if (auto* control = dynamic_cast<TControl*>(form.Components(i)))
-            calls.push_back({"CreateWidget", control->Handle()});
-    calls.push_back({"SetContentExtent", form.Handle()});
-    calls.push_back({"SetTabOrder", form.Handle()});
-    calls.push_back({"ShowWindow", form.Handle()});
+            calls.push_back({"CreateWidget", control->Widget()});
+    calls.push_back({"SetContentExtent", form.Widget()});
+    calls.push_back({"SetTabOrder", form.Widget()});
+    calls.push_back({"ShowWindow", form.Widget()});
     return calls;
 }
 
@@ -52,16 +52,16 @@ TEST_P(FirstFrame, EachWidgetIsMadeOnceAtItsFinalStateAndNotToldAgainBeforeIt)
             auto* control = dynamic_cast<TControl*>(Form1->Components(i));
             if (!control)
                 continue;
-            const HeadlessToolkit::Widget& widget = backend.WidgetOf(control->Handle());
+            const HeadlessToolkit::Widget& widget = backend.WidgetOf(control->Widget());
             EXPECT_EQ(widget.bounds, control->BoundsRect()) << control->Name();
             EXPECT_EQ(widget.text, control->Caption()) << control->Name();
             EXPECT_EQ(widget.font, control->Font()) << control->Name();
             EXPECT_EQ(widget.name, control->Name()) << control->Name();
-            EXPECT_EQ(widget.parent, Form1->Handle()) << control->Name();
+            EXPECT_EQ(widget.parent, Form1->Widget()) << control->Name();
         }
         checked = true;
     });
-    backend.Post([this] { backend.CloseWindow(Form1->Handle()); });
+    backend.Post([this] { backend.CloseWindow(Form1->Widget()); });
     RunApplication(backend, backend, "counter", [](int) {});
     backend.RunHost();
     EXPECT_TRUE(checked);

@@ -281,11 +281,11 @@ TEST_F(FormTest, CountersWrapAtTheirLimit)
 TEST_F(FormTest, RepeatedCaptionIsNotSentAgain)
 {
     Click(form->Button1);
-    int changes = backend.WidgetOf(form->Label2->Handle()).textChanges;
+    int changes = backend.WidgetOf(form->Label2->Widget()).textChanges;
     backend.Advance(60000);
     backend.Advance(1);
     form->Label2->SetCaption(form->Label2->Caption());
-    EXPECT_EQ(backend.WidgetOf(form->Label2->Handle()).textChanges, changes + 1);
+    EXPECT_EQ(backend.WidgetOf(form->Label2->Widget()).textChanges, changes + 1);
 }
 
 }

@@ -14,8 +14,8 @@ namespace {
 
 struct TabCase {
     const char* name;
-    std::vector<int> orders;  // by creation; the handles are 1, 2, ...
-    std::vector<fw::Handle> sequence;
+    std::vector<int> orders;  // by creation; the widgets are numbered 1, 2, ...
+    std::vector<int> sequence;
 };
 
 void PrintTo(const TabCase& c, std::ostream* os)
@@ -27,10 +27,20 @@ class TabSequenceTable : public ::testing::TestWithParam<TabCase> {};
 
 TEST_P(TabSequenceTable, GivenOrdersAscendingTiesByCreationUngivenLast)
 {
+    struct Stop final : fw::ButtonWidget {
+        void SetBounds(const TRect&) override {}
+        TSize SetText(const AnsiString&) override { return {}; }
+        TSize SetFont(const TFont&) override { return {}; }
+        void SetColor(TColor) override {}
+    };
+    std::vector<Stop> widgets(GetParam().orders.size());
     std::vector<fw::TabStop> stops;
-    for (std::size_t i = 0; i < GetParam().orders.size(); ++i)
-        stops.push_back({static_cast<fw::Handle>(i + 1), GetParam().orders[i]});
-    EXPECT_EQ(fw::TabSequence(stops), GetParam().sequence);
+    for (std::size_t i = 0; i < widgets.size(); ++i)
+        stops.push_back({&widgets[i], GetParam().orders[i]});
+    std::vector<fw::Widget*> expected;
+    for (int number : GetParam().sequence)
+        expected.push_back(&widgets[static_cast<std::size_t>(number - 1)]);
+    EXPECT_EQ(fw::TabSequence(stops), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TabSequenceTable,
@@ -49,11 +59,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, TabSequenceTable,
 
 TEST_F(FormTest, TheToolkitGetsTheFormsTabStopsInOrderAsTheyChange)
 {
-    const fw::headless::HeadlessToolkit::Widget& window = backend.WidgetOf(form->Handle());
+    const fw::headless::HeadlessToolkit::Widget& window = backend.WidgetOf(form->Widget());
     auto handles = [](std::initializer_list<TButton*> buttons) {
-        std::vector<fw::Handle> result;
+        std::vector<fw::Widget*> result;
         for (TButton* button : buttons)
-            result.push_back(button->Handle());
+            result.push_back(button->Widget());
         return result;
     };
     form->Button1->SetTabOrder(9);
@@ -74,17 +84,17 @@ TEST_F(FormTest, KeysFollowTheToldTabStopsAndPressOnlyTheFocusedButton)
     using Did = fw::headless::HeadlessToolkit::KeyRecord::Did;
     form->Button1->SetTabOrder(9);
     form->Show();
-    ASSERT_EQ(backend.Focus(), form->Button2->Handle());
+    ASSERT_EQ(backend.Focus(), form->Button2->Widget());
     for (Key key : {Key::Tab, Key::Escape, Key::Enter, Key::Tab, Key::Tab, Key::Tab, Key::Space})
-        backend.PressKey(form->Handle(), key);
+        backend.PressKey(form->Widget(), key);
     EXPECT_EQ(backend.KeysPressed(), (std::vector<fw::headless::HeadlessToolkit::KeyRecord>{
-                                         {Key::Tab, Did::MovedFocus, form->Button3->Handle()},
+                                         {Key::Tab, Did::MovedFocus, form->Button3->Widget()},
                                          {Key::Escape, Did::Nothing, 0},
-                                         {Key::Enter, Did::Clicked, form->Button3->Handle()},
-                                         {Key::Tab, Did::MovedFocus, form->Button4->Handle()},
-                                         {Key::Tab, Did::MovedFocus, form->Button1->Handle()},
-                                         {Key::Tab, Did::MovedFocus, form->Button2->Handle()},
-                                         {Key::Space, Did::Clicked, form->Button2->Handle()},
+                                         {Key::Enter, Did::Clicked, form->Button3->Widget()},
+                                         {Key::Tab, Did::MovedFocus, form->Button4->Widget()},
+                                         {Key::Tab, Did::MovedFocus, form->Button1->Widget()},
+                                         {Key::Tab, Did::MovedFocus, form->Button2->Widget()},
+                                         {Key::Space, Did::Clicked, form->Button2->Widget()},
                                      }));
     EXPECT_EQ(TForm1Access::Mode(*form), TForm1::Seconds);
 }
@@ -102,7 +112,7 @@ TEST_F(HeadlessTest, TheFormsClientAreaIsTheOuterSizeLessTheAnsweredFrame)
             backend.SetFrame(*c.frame);
         TForm1 form(nullptr);
         EXPECT_EQ(form.BoundsRect(), (TRect{250, 110, 267, 238}));
-        EXPECT_EQ(backend.WidgetOf(form.Handle()).bounds, c.told);
+        EXPECT_EQ(backend.WidgetOf(form.Widget()).bounds, c.told);
     }
 }
 
@@ -111,7 +121,7 @@ TEST_F(HeadlessTest, TheFormsClientAreaIsTheOuterSizeLessTheAnsweredFrame)
 // caption of 29 bytes, 10 pixels each, from 24 on, reach furthest.
 TEST_F(FormTest, TheContentExtentFollowsTheComponentsBothWays)
 {
-    const fw::headless::HeadlessToolkit::Widget& window = backend.WidgetOf(form->Handle());
+    const fw::headless::HeadlessToolkit::Widget& window = backend.WidgetOf(form->Widget());
     EXPECT_EQ(window.contentExtent, (TSize{24 + 29 * 10, 193}));
     EXPECT_EQ(window.contentExtentChanges, 1);
 
@@ -143,19 +153,19 @@ TEST_F(FormTest, TheContentExtentFollowsTheComponentsBothWays)
 TEST_F(FormTest, LabelsTellTheToolkitWhetherTheyAreSizedToTheirText)
 {
     for (TLabel* label : {form->Label1, form->Label2, form->Label3, form->Label4})
-        EXPECT_EQ(backend.WidgetOf(label->Handle()).autoSize, true) << label->Name();
-    EXPECT_FALSE(backend.WidgetOf(form->Button1->Handle()).autoSize.has_value());
+        EXPECT_EQ(backend.WidgetOf(label->Widget()).autoSize, true) << label->Name();
+    EXPECT_FALSE(backend.WidgetOf(form->Button1->Widget()).autoSize.has_value());
 
     TLabel* label = form->Label1;
     label->SetAutoSize(false);
-    EXPECT_EQ(backend.WidgetOf(label->Handle()).autoSize, false);
+    EXPECT_EQ(backend.WidgetOf(label->Widget()).autoSize, false);
     TRect fixed = label->BoundsRect();
     label->SetCaption("00:00:00:00:00");
-    EXPECT_EQ(backend.WidgetOf(label->Handle()).bounds, fixed);
+    EXPECT_EQ(backend.WidgetOf(label->Widget()).bounds, fixed);
     label->SetAutoSize(true);
-    EXPECT_EQ(backend.WidgetOf(label->Handle()).autoSize, true);
+    EXPECT_EQ(backend.WidgetOf(label->Widget()).autoSize, true);
     TSize extent = fw::headless::HeadlessToolkit::Extent(label->Font(), "00:00:00:00:00");
-    EXPECT_EQ(backend.WidgetOf(label->Handle()).bounds, (TRect{fixed.Left, fixed.Top, extent.Width, extent.Height}));
+    EXPECT_EQ(backend.WidgetOf(label->Widget()).bounds, (TRect{fixed.Left, fixed.Top, extent.Width, extent.Height}));
 }
 
 // Controls that follow the form take each colour and font it is given,
@@ -167,7 +177,7 @@ TEST_F(FormTest, ControlsFollowTheFormsColourAndFontUntilGivenTheirOwn)
         form->SetColor(colour);
         for (TLabel* label : labels) {
             EXPECT_EQ(label->Color(), colour) << label->Name();
-            EXPECT_EQ(backend.WidgetOf(label->Handle()).color, colour) << label->Name();
+            EXPECT_EQ(backend.WidgetOf(label->Widget()).color, colour) << label->Name();
         }
     }
     form->Label1->SetColor(clBlack);
@@ -184,7 +194,7 @@ TEST_F(FormTest, ControlsFollowTheFormsColourAndFontUntilGivenTheirOwn)
         form->SetFont(font);
         for (TButton* button : {form->Button1, form->Button2, form->Button3}) {
             EXPECT_EQ(button->Font(), font) << button->Name();
-            EXPECT_EQ(backend.WidgetOf(button->Handle()).font, font) << button->Name();
+            EXPECT_EQ(backend.WidgetOf(button->Widget()).font, font) << button->Name();
             EXPECT_TRUE(button->ParentFont()) << button->Name();
         }
         EXPECT_EQ(form->Button4->Font(), designed);
@@ -203,6 +213,8 @@ TEST_F(HeadlessTest, AWidgetToldItsStateInPartsHasItAllWithTheBoundsFittedLast)
 {
     struct : fw::WidgetEvents {
     } events;
+    fw::Made<fw::FormWidget> form = backend.CreateForm(fw::WidgetState{}, events);
+    ASSERT_TRUE(form.widget);
     struct Case {
         fw::WidgetState state;
         TRect bounds;  // with the extent of the text in its font
@@ -212,11 +224,11 @@ TEST_F(HeadlessTest, AWidgetToldItsStateInPartsHasItAllWithTheBoundsFittedLast)
     for (const Case& c :
          {Case{{"Label9", {5, 6, 70, 20}, "00:00", font, clWhite, true}, {5, 6, extent.Width, extent.Height}},
           Case{{"Bevel9", {8, 9, 100, 41}, "", font, std::nullopt, std::nullopt}, {8, 9, 100, 41}}}) {
-        fw::Handle handle = backend.CreateWidget(fw::WidgetKind::Label, 0, fw::WidgetState{}, events).handle;
-        fw::MadeWidget made = fw::TellMadeState(backend, handle, c.state);
-        EXPECT_EQ(made.handle, handle);
-        EXPECT_EQ(made.textExtent, fw::headless::HeadlessToolkit::Extent(font, c.state.text));
-        const fw::headless::HeadlessToolkit::Widget& widget = backend.WidgetOf(handle);
+        fw::Made<fw::LabelWidget> made = backend.CreateLabel(*form.widget, fw::WidgetState{});
+        ASSERT_TRUE(made.widget);
+        TSize extent = fw::TellMadeState(*made.widget, c.state);
+        EXPECT_EQ(extent, fw::headless::HeadlessToolkit::Extent(font, c.state.text));
+        const fw::headless::HeadlessToolkit::Widget& widget = backend.WidgetOf(made.widget.get());
         EXPECT_EQ(widget.name, c.state.name);
         EXPECT_EQ(widget.text, c.state.text);
         EXPECT_EQ(widget.font, font);
@@ -224,7 +236,7 @@ TEST_F(HeadlessTest, AWidgetToldItsStateInPartsHasItAllWithTheBoundsFittedLast)
         EXPECT_EQ(widget.autoSize, c.state.autoSize);
         EXPECT_EQ(widget.bounds, c.bounds);
         EXPECT_EQ(backend.CallsToTheFirstFrame().back(),
-                  (fw::headless::HeadlessToolkit::WidgetCall{"SetBounds", handle}));
+                  (fw::headless::HeadlessToolkit::WidgetCall{"SetBounds", made.widget.get()}));
     }
 }
 
@@ -252,26 +264,29 @@ TEST(FontRules, ToolkitsAreGivenAtLeastOnePixelOfCharacterHeight)
         EXPECT_EQ(fw::CharacterPixelsToSet(c.height), c.pixels) << c.height;
 }
 
-TEST(FontRules, OnlyAChangeOfDigitsForDigitsKeepsTheExtent)
+TEST(FontRules, OnlyAChangeOfDigitsForDigitsKeepsTheExtentAndNamesItsSpan)
 {
+    using Change = std::optional<fw::TextChange>;
     struct Case {
         std::string_view from, to;
-        bool digitsOnly;
+        Change change;
     };
     for (const Case& c : std::initializer_list<Case>{
-             {"00:00:09:98", "00:00:09:99", true},
-             {"00:00:09", "00:00:10", true},          // 0 and 9 are digits
-             {"00:00:09:99", "00:00:10: 0", false},   // a digit becomes a blank
-             {"00:00:00: 9", "00:00:00:10", false},   // and a blank a digit
-             {"00:00", "00:00", true},
-             {"00:00:59", "00.00.59", false},          // the separator changed
-             {"0:00", "00:00", false},                // longer
-             {"\xb5\x4c" "1", "\xb5\x4c" "2", true},  // a double-byte character kept
-             {"\xb5\x4c" "1", "\xb5\x4d" "1", false},
+             {"00:00:09:98", "00:00:09:99", fw::TextChange{10, 11}},
+             {"00:00:09", "00:00:10", fw::TextChange{6, 8}},   // 0 and 9 are digits
+             {"00:09:59", "00:10:00", fw::TextChange{3, 8}},   // from the first to the last changed
+             {"00:00:09:99", "00:00:10: 0", std::nullopt},     // a digit becomes a blank
+             {"00:00:00: 9", "00:00:00:10", std::nullopt},     // and a blank a digit
+             {"00:00", "00:00", fw::TextChange{5, 5}},
+             {"", "", fw::TextChange{0, 0}},
+             {"00:00:59", "00.00.59", std::nullopt},           // the separator changed
+             {"0:00", "00:00", std::nullopt},                  // longer
+             {"\xb5\x4c" "1", "\xb5\x4c" "2", fw::TextChange{2, 3}},  // a double-byte character kept
+             {"\xb5\x4c" "1", "\xb5\x4d" "1", std::nullopt},
          }) {
-        EXPECT_EQ(fw::DiffersInDigitsOnly(c.from, c.to), c.digitsOnly) << c.from << " -> " << c.to;
+        EXPECT_EQ(fw::DigitsChange(c.from, c.to), c.change) << c.from << " -> " << c.to;
     }
-    EXPECT_TRUE(fw::DiffersInDigitsOnly<wchar_t>(L"\x7121 12", L"\x7121 34"));
+    EXPECT_EQ(fw::DigitsChange<wchar_t>(L"\x7121 12", L"\x7121 34"), (fw::TextChange{2, 4}));
 }
 
 TEST(BevelRule, EdgesAreWholePixelsOfTheScalesWholePart)

@@ -26,7 +26,7 @@ protected:
     FormTest() : form(std::make_unique<TForm1>(nullptr)) {}
     ~FormTest() override { form.reset(); }
 
-    void Click(TButton* button) { backend.Click(button->Handle()); }
+    void Click(TButton* button) { backend.Click(button->Widget()); }
 
     std::unique_ptr<TForm1> form;
 };

@@ -44,11 +44,11 @@ protected:
     void Post(std::function<void()> event) { backend.Post(std::move(event)); }
     void Click(TButton* TForm1::*button)
     {
-        Post([this, button] { backend.Click((Form1->*button)->Handle()); });
+        Post([this, button] { backend.Click((Form1->*button)->Widget()); });
     }
     void CloseWindow()
     {
-        Post([this] { backend.CloseWindow(Form1->Handle()); });
+        Post([this] { backend.CloseWindow(Form1->Widget()); });
     }
 
     fw::headless::HeadlessBackend backend{GetParam()};
@@ -64,7 +64,7 @@ TEST_P(ProgramRun, RunsUntilTheMainWindowClosesThenTearsDownWithStatus0)
     Post([this] { backend.Advance(1000); });
     Post([this] {
         ASSERT_NE(Form1, nullptr);
-        EXPECT_TRUE(backend.WidgetOf(Form1->Handle()).visible);
+        EXPECT_TRUE(backend.WidgetOf(Form1->Widget()).visible);
         EXPECT_EQ(Utf8(Form1->Label1->Caption()), "00:00:01");
         EXPECT_EQ(Utf8(Form1->Label2->Caption()), "00.00.01");
         EXPECT_FALSE(status.has_value());
@@ -130,7 +130,7 @@ TEST_P(ProgramRun, BoxesStackWhileTicksGoOnAndTheFormIsUsableAfter)
     Click(&TForm1::Button2);
     Post([this] {
         Form1->Button1->OnClick = [](TObject*) { throw Exception("Clock broken"); };
-        backend.Click(Form1->Button1->Handle());
+        backend.Click(Form1->Button1->Widget());
     });
     Post([this] { backend.Advance(1000); });
     Post([this] {
@@ -142,7 +142,7 @@ TEST_P(ProgramRun, BoxesStackWhileTicksGoOnAndTheFormIsUsableAfter)
     Post([this] {
         EXPECT_EQ(backend.OpenBoxes(), 2u);
         backend.ForceClockFields(std::nullopt);
-        backend.Click(Form1->Button3->Handle());  // inert behind the boxes
+        backend.Click(Form1->Button3->Widget());  // inert behind the boxes
         EXPECT_EQ(Form1->Timer1->Interval(), 1000u);
         backend.PressOk();
     });
@@ -182,12 +182,12 @@ TEST_P(ProgramRun, TheFirstFormMadeIsTheMainOne)
     Application->CreateForm(first);
     Application->CreateForm(second);
     ended = false;
-    Post([this, &first] { backend.CloseWindow(first->Handle()); });
+    Post([this, &first] { backend.CloseWindow(first->Widget()); });
     Application->Run([&ended] { ended = true; });
     backend.RunHost();
     EXPECT_TRUE(ended);
-    EXPECT_TRUE(backend.WidgetOf(first->Handle()).visible);
-    EXPECT_FALSE(backend.WidgetOf(second->Handle()).visible);
+    EXPECT_TRUE(backend.WidgetOf(first->Widget()).visible);
+    EXPECT_FALSE(backend.WidgetOf(second->Widget()).visible);
     Application->DestroyForms();
     fw::ShutdownRuntime();
 }

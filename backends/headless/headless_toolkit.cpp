@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <stdexcept>
 #include <utility>
 
 namespace fw::headless {
@@ -92,16 +94,103 @@ void HeadlessToolkit::AnnounceSettingsChange()
         Deliver([this] { desktop_->BackendSettingsChanged(); });
 }
 
-fw::MadeWidget HeadlessToolkit::CreateWidget(fw::WidgetKind kind, fw::Handle parent, const fw::WidgetState& state,
-                                             fw::WidgetEvents& events)
+// Each widget keeps its record, and every call on it is logged and
+// recorded there.
+class HeadlessToolkit::Recorded {
+public:
+    Recorded(HeadlessToolkit& toolkit, const fw::Widget* self) : toolkit(toolkit), self(self) {}
+    virtual ~Recorded() { toolkit.Forget(*this); }
+    Recorded(const Recorded&) = delete;
+    Recorded& operator=(const Recorded&) = delete;
+
+    // Records what the widget is told, and counts the tellings.
+    template <class Field, class Value>
+    HeadlessToolkit::Widget& Record(std::string_view call, Field HeadlessToolkit::Widget::*field, const Value& value, int HeadlessToolkit::Widget::*tellings)
+    {
+        HeadlessToolkit::Widget& w = Told(call);
+        w.*field = value;
+        ++(w.*tellings);
+        return w;
+    }
+    HeadlessToolkit::Widget& Told(std::string_view call)
+    {
+        toolkit.Log(call, self);
+        return record;
+    }
+
+    HeadlessToolkit& toolkit;
+    const fw::Widget* self;
+    HeadlessToolkit::Widget record;
+};
+
+template <class Kind>
+class HeadlessToolkit::Base : public Kind, public Recorded {
+public:
+    using Interface = Kind;
+    explicit Base(HeadlessToolkit& toolkit) : Recorded(toolkit, this) {}
+
+    void SetBounds(const TRect& bounds) override { Record("SetBounds", &HeadlessToolkit::Widget::bounds, bounds, &HeadlessToolkit::Widget::boundsChanges); }
+    void SetName(std::string_view name) override { Told("SetName").name = name; }
+};
+
+template <class Kind>
+class HeadlessToolkit::Text : public Base<Kind> {
+public:
+    using Base<Kind>::Base;
+
+    TSize SetText(const AnsiString& text) override
+    {
+        HeadlessToolkit::Widget& w = this->Record("SetText", &HeadlessToolkit::Widget::text, text, &HeadlessToolkit::Widget::textChanges);
+        ++w.textMeasures;
+        w.sameExtentChange.reset();
+        return Extent(w.font, w.text);
+    }
+    TSize SetFont(const TFont& font) override
+    {
+        HeadlessToolkit::Widget& w = this->Told("SetFont");
+        w.font = font;
+        return Extent(w.font, w.text);
+    }
+    void SetColor(TColor color) override { this->Told("SetColor").color = color; }
+};
+
+class HeadlessToolkit::Form final : public Text<fw::FormWidget> {
+public:
+    using Text::Text;
+
+    TSize FrameExtent() override { return toolkit.frame_; }
+    void SetContentExtent(const TSize& extent) override
+    {
+        Record("SetContentExtent", &HeadlessToolkit::Widget::contentExtent, extent, &HeadlessToolkit::Widget::contentExtentChanges);
+    }
+    void SetTabOrder(const std::vector<fw::Widget*>& stops) override { Told("SetTabOrder").tabStops = stops; }
+    bool Show() override { return toolkit.Show(Told("ShowWindow")); }
+};
+
+class HeadlessToolkit::Label final : public Text<fw::LabelWidget> {
+public:
+    using Text::Text;
+
+    void SetAutoSize(bool autoSize) override { Told("SetAutoSize").autoSize = autoSize; }
+    bool DigitsShareWidth() override { return toolkit.digitsShareWidth_; }
+    void SetTextOfSameExtent(const AnsiString& text, fw::TextChange change) override
+    {
+        Record("SetTextOfSameExtent", &HeadlessToolkit::Widget::text, text, &HeadlessToolkit::Widget::textChanges)
+            .sameExtentChange = change;
+    }
+};
+
+template <class Made>
+fw::Made<typename Made::Interface> HeadlessToolkit::Make(Kind kind, const fw::Widget* parent,
+                                                         fw::WidgetEvents* events, const fw::WidgetState& state)
 {
     if (widgetsLeft_ && (*widgetsLeft_)-- <= 0)
         return {};
-    fw::Handle handle = nextWidget_++;
-    Widget widget;
+    auto made = std::make_unique<Made>(*this);
+    Widget& widget = made->record;
     widget.kind = kind;
     widget.parent = parent;
-    widget.events = &events;
+    widget.events = events;
     widget.name = state.name;
     widget.text = state.text;
     widget.font = state.font;
@@ -110,82 +199,58 @@ fw::MadeWidget HeadlessToolkit::CreateWidget(fw::WidgetKind kind, fw::Handle par
     TSize extent = Extent(state.font, state.text);
     widget.bounds = fw::MadeBounds(state, extent);
     widget.textChanges = widget.textMeasures = widget.boundsChanges = 1;
-    widgets_[handle] = widget;
-    Log("CreateWidget", handle);
-    return {handle, extent};
+    made_.push_back(made.get());
+    Log("CreateWidget", made.get());
+    return {std::move(made), extent};
 }
 
-void HeadlessToolkit::DestroyWidget(fw::Handle widget)
+fw::Made<fw::FormWidget> HeadlessToolkit::CreateForm(const fw::WidgetState& state, fw::WidgetEvents& events)
 {
-    Log("DestroyWidget", widget);
-    widgets_.erase(widget);
-    if (focus_ == widget)
-        focus_ = 0;
+    return Make<Form>(Kind::Form, nullptr, &events, state);
 }
 
-const HeadlessToolkit::Widget* HeadlessToolkit::FindWidget(fw::Handle handle) const
+fw::Made<fw::LabelWidget> HeadlessToolkit::CreateLabel(fw::FormWidget& form, const fw::WidgetState& state)
 {
-    auto found = widgets_.find(handle);
-    return found == widgets_.end() ? nullptr : &found->second;
+    return Make<Label>(Kind::Label, &form, nullptr, state);
 }
 
-TSize HeadlessToolkit::FrameExtent(fw::Handle)
+fw::Made<fw::ButtonWidget> HeadlessToolkit::CreateButton(fw::FormWidget& form, const fw::WidgetState& state,
+                                                         fw::WidgetEvents& events)
 {
-    return frame_;
+    return Make<Text<fw::ButtonWidget>>(Kind::Button, &form, &events, state);
 }
 
-void HeadlessToolkit::SetContentExtent(fw::Handle form, const TSize& extent)
+fw::Made<fw::BevelWidget> HeadlessToolkit::CreateBevel(fw::FormWidget& form, const fw::WidgetState& state)
 {
-    Record("SetContentExtent", form, &Widget::contentExtent, extent, &Widget::contentExtentChanges);
+    return Make<Base<fw::BevelWidget>>(Kind::Bevel, &form, nullptr, state);
 }
 
-void HeadlessToolkit::SetBounds(fw::Handle widget, const TRect& bounds)
+void HeadlessToolkit::Forget(const Recorded& widget)
 {
-    Record("SetBounds", widget, &Widget::bounds, bounds, &Widget::boundsChanges);
+    Log("DestroyWidget", widget.self);
+    std::erase(made_, &widget);
+    if (focus_ == widget.self)
+        focus_ = nullptr;
 }
 
-TSize HeadlessToolkit::SetText(fw::Handle widget, const AnsiString& text)
+const HeadlessToolkit::Widget* HeadlessToolkit::FindWidget(const fw::Widget* widget) const
 {
-    Widget& w = Record("SetText", widget, &Widget::text, text, &Widget::textChanges);
-    ++w.textMeasures;
-    return Extent(w.font, w.text);
+    for (const Recorded* made : made_)
+        if (made->self == widget)
+            return &made->record;
+    return nullptr;
 }
 
-void HeadlessToolkit::SetTextOfSameExtent(fw::Handle label, const AnsiString& text)
+const HeadlessToolkit::Widget& HeadlessToolkit::WidgetOf(const fw::Widget* widget) const
 {
-    Record("SetTextOfSameExtent", label, &Widget::text, text, &Widget::textChanges);
+    const Widget* found = FindWidget(widget);
+    if (!found)
+        throw std::out_of_range("no such widget");
+    return *found;
 }
 
-TSize HeadlessToolkit::SetFont(fw::Handle widget, const TFont& font)
+bool HeadlessToolkit::Show(Widget& window)
 {
-    Widget& w = Told(widget, "SetFont");
-    w.font = font;
-    return Extent(w.font, w.text);
-}
-
-void HeadlessToolkit::SetColor(fw::Handle widget, TColor color)
-{
-    Told(widget, "SetColor").color = color;
-}
-
-void HeadlessToolkit::SetAutoSize(fw::Handle label, bool autoSize)
-{
-    Told(label, "SetAutoSize").autoSize = autoSize;
-}
-
-void HeadlessToolkit::SetTabOrder(fw::Handle form, const std::vector<fw::Handle>& stops)
-{
-    Told(form, "SetTabOrder").tabStops = stops;
-}
-
-void HeadlessToolkit::SetName(fw::Handle widget, std::string_view name)
-{
-    Told(widget, "SetName").name = name;
-}
-
-bool HeadlessToolkit::ShowWindow(fw::Handle form)
-{
-    Widget& window = Told(form, "ShowWindow");
     if (showRefused_)
         return false;
     window.visible = true;
@@ -276,27 +341,33 @@ void HeadlessToolkit::PressOk()
     });
 }
 
-void HeadlessToolkit::Click(fw::Handle handle)
+void HeadlessToolkit::Click(const fw::Widget* widget)
 {
     if (OpenBoxes() == 0)
-        Deliver([this, handle] { widgets_.at(handle).events->BackendClicked(); });
+        Deliver([this, widget] {
+            if (fw::WidgetEvents* events = WidgetOf(widget).events)
+                events->BackendClicked();
+        });
 }
 
-void HeadlessToolkit::CloseWindow(fw::Handle form)
+void HeadlessToolkit::CloseWindow(const fw::Widget* form)
 {
     if (OpenBoxes() == 0)
-        Deliver([this, form] { widgets_.at(form).events->BackendCloseRequested(); });
+        Deliver([this, form] {
+            if (fw::WidgetEvents* events = WidgetOf(form).events)
+                events->BackendCloseRequested();
+        });
 }
 
 // Recorded before what it does runs, which may open a box.
-void HeadlessToolkit::PressKey(fw::Handle form, Key key)
+void HeadlessToolkit::PressKey(const fw::Widget* form, Key key)
 {
     if (OpenBoxes() > 0) {
-        keys_.push_back({key, KeyRecord::Did::Nothing, 0});
+        keys_.push_back({key, KeyRecord::Did::Nothing, nullptr});
         return;
     }
     Deliver([this, form, key] {
-        const std::vector<fw::Handle>& stops = widgets_.at(form).tabStops;
+        const std::vector<fw::Widget*>& stops = WidgetOf(form).tabStops;
         auto focused = std::find(stops.begin(), stops.end(), focus_);
         switch (key) {
         case Key::Tab:
@@ -308,7 +379,7 @@ void HeadlessToolkit::PressKey(fw::Handle form, Key key)
             break;
         case Key::Space:
         case Key::Enter:
-            if (const Widget* button = FindWidget(focus_); button && button->kind == fw::WidgetKind::Button) {
+            if (const Widget* button = FindWidget(focus_); button && button->kind == Kind::Button) {
                 keys_.push_back({key, KeyRecord::Did::Clicked, focus_});
                 button->events->BackendClicked();
                 return;
@@ -317,7 +388,7 @@ void HeadlessToolkit::PressKey(fw::Handle form, Key key)
         case Key::Escape:
             break;
         }
-        keys_.push_back({key, KeyRecord::Did::Nothing, 0});
+        keys_.push_back({key, KeyRecord::Did::Nothing, nullptr});
     });
 }
 

@@ -31,9 +31,14 @@ enum class LoopShape { Blocking, Hosted };
 // events thus drive both shapes.
 class HeadlessToolkit : public fw::Toolkit {
 public:
+    enum class Kind { Form, Label, Button, Bevel };
+    // What a widget was made with and told since, kept by the widget: it
+    // goes with it.
     struct Widget {
-        fw::WidgetKind kind = fw::WidgetKind::Label;
-        fw::Handle parent = 0;
+        Kind kind = Kind::Label;
+        // The form that holds it; none for a form.
+        const fw::Widget* parent = nullptr;
+        // A form's and a button's: nothing else is clicked or closed.
         fw::WidgetEvents* events = nullptr;
         std::string name;
         TRect bounds;
@@ -42,13 +47,16 @@ public:
         std::optional<TColor> color;  // never told: none
         std::optional<bool> autoSize;
         // A form's: its tab stops in order, its components' extent.
-        std::vector<fw::Handle> tabStops;
+        std::vector<fw::Widget*> tabStops;
         std::optional<TSize> contentExtent;
         int contentExtentChanges = 0;
         bool visible = false;
         int textChanges = 0;
         // Of the text changes, those that laid the text out again.
         int textMeasures = 0;
+        // A label's: the span the last text was told with where it kept the
+        // extent; none once a text was measured.
+        std::optional<fw::TextChange> sameExtentChange;
         int boundsChanges = 0;
     };
 
@@ -59,7 +67,7 @@ public:
     // grow.
     struct WidgetCall {
         std::string_view what;
-        fw::Handle widget;
+        const fw::Widget* widget;
         bool operator==(const WidgetCall&) const = default;
     };
 
@@ -80,8 +88,8 @@ public:
     struct KeyRecord {
         Key key;
         enum class Did { Nothing, MovedFocus, Clicked } did;
-        // Where the focus went, or what was clicked; 0 for nothing.
-        fw::Handle widget;
+        // Where the focus went, or what was clicked; null for nothing.
+        const fw::Widget* widget;
         bool operator==(const KeyRecord&) const = default;
     };
 
@@ -124,20 +132,22 @@ public:
     // The desktop says the regional settings changed.
     void AnnounceSettingsChange();
 
-    const Widget& WidgetOf(fw::Handle handle) const { return widgets_.at(handle); }
-    // Null where no widget has that handle (0, or one destroyed).
-    const Widget* FindWidget(fw::Handle handle) const;
+    // The record of a widget this toolkit made that is still there; throws
+    // std::out_of_range for any other (null, or one gone).
+    const Widget& WidgetOf(const fw::Widget* widget) const;
+    // Null for any other.
+    const Widget* FindWidget(const fw::Widget* widget) const;
     const std::vector<WidgetCall>& CallsToTheFirstFrame() const { return calls_; }
-    std::size_t WidgetCount() const { return widgets_.size(); }
+    std::size_t WidgetCount() const { return made_.size(); }
     // Input for the forms, which a box leaves inert while it is open.
-    void Click(fw::Handle handle);
-    void CloseWindow(fw::Handle form);
+    void Click(const fw::Widget* widget);
+    void CloseWindow(const fw::Widget* form);
     // To the control of the form that has the focus; a key behind a box
     // does nothing.
-    void PressKey(fw::Handle form, Key key);
+    void PressKey(const fw::Widget* form, Key key);
     // The control that has the keyboard focus: the form's first tab stop
-    // once it is shown, then wherever the keys took it; 0 for none.
-    fw::Handle Focus() const { return focus_; }
+    // once it is shown, then wherever the keys took it; null for none.
+    const fw::Widget* Focus() const { return focus_; }
     const std::vector<KeyRecord>& KeysPressed() const { return keys_; }
     // The newest open box is answered with OK.
     void PressOk();
@@ -151,21 +161,12 @@ public:
     fw::Handle StartTimer(unsigned intervalMs, fw::TimerEvents& events) override;
     void StopTimer(fw::Handle timer) override;
     // The state made with counts as told once.
-    fw::MadeWidget CreateWidget(fw::WidgetKind kind, fw::Handle parent, const fw::WidgetState& state,
-                                fw::WidgetEvents& events) override;
-    void DestroyWidget(fw::Handle widget) override;
-    TSize FrameExtent(fw::Handle) override;
-    void SetBounds(fw::Handle widget, const TRect& bounds) override;
-    void SetContentExtent(fw::Handle form, const TSize& extent) override;
-    TSize SetText(fw::Handle widget, const AnsiString& text) override;
-    TSize SetFont(fw::Handle widget, const TFont& font) override;
-    bool DigitsShareWidth(fw::Handle) override { return digitsShareWidth_; }
-    void SetTextOfSameExtent(fw::Handle label, const AnsiString& text) override;
-    void SetColor(fw::Handle widget, TColor color) override;
-    void SetAutoSize(fw::Handle label, bool autoSize) override;
-    void SetTabOrder(fw::Handle form, const std::vector<fw::Handle>& stops) override;
-    void SetName(fw::Handle widget, std::string_view name) override;
-    bool ShowWindow(fw::Handle form) override;
+    TSize NewFormFrameExtent() override { return frame_; }
+    fw::Made<fw::FormWidget> CreateForm(const fw::WidgetState& state, fw::WidgetEvents& events) override;
+    fw::Made<fw::LabelWidget> CreateLabel(fw::FormWidget& form, const fw::WidgetState& state) override;
+    fw::Made<fw::ButtonWidget> CreateButton(fw::FormWidget& form, const fw::WidgetState& state,
+                                            fw::WidgetEvents& events) override;
+    fw::Made<fw::BevelWidget> CreateBevel(fw::FormWidget& form, const fw::WidgetState& state) override;
     void RunLoop(std::function<void()> ended) override;
     void QuitLoop() override;
     // A blocking box takes the posted events until it is answered, and is
@@ -177,27 +178,26 @@ public:
     void SetApplicationTitle(const AnsiString& title) override { applicationTitle_ = title; }
 
 private:
-    // Records what a widget is told, and counts the tellings.
-    template <class Field, class Value>
-    Widget& Record(std::string_view call, fw::Handle handle, Field Widget::*field, const Value& value,
-                   int Widget::*tellings)
-    {
-        Widget& w = Told(handle, call);
-        w.*field = value;
-        ++(w.*tellings);
-        return w;
-    }
+    // A widget of the toolkit's and its record; the kinds are in the
+    // source.
+    class Recorded;
+    template <class Kind>
+    class Base;
+    template <class Kind>
+    class Text;
+    class Form;
+    class Label;
 
-    Widget& Told(fw::Handle handle, std::string_view what)
-    {
-        Log(what, handle);
-        return widgets_.at(handle);
-    }
-    void Log(std::string_view what, fw::Handle handle)
+    template <class Made>
+    fw::Made<typename Made::Interface> Make(Kind kind, const fw::Widget* parent, fw::WidgetEvents* events,
+                                            const fw::WidgetState& state);
+    void Log(std::string_view what, const fw::Widget* widget)
     {
         if (!pastFirstFrame_)
-            calls_.push_back({what, handle});
+            calls_.push_back({what, widget});
     }
+    bool Show(Widget& form);
+    void Forget(const Recorded& widget);
 
     struct Timer {
         unsigned interval;
@@ -227,12 +227,12 @@ private:
     bool showRefused_ = false;
     TSize frame_ = fw::DesignedFrame;
     bool digitsShareWidth_ = true;
-    std::map<fw::Handle, Widget> widgets_;
+    // The widgets made and not yet gone, for what a test asks.
+    std::vector<const Recorded*> made_;
     std::vector<WidgetCall> calls_;
     bool pastFirstFrame_ = false;
-    fw::Handle nextWidget_ = 1;
     std::vector<ErrorBoxRecord> errorBoxes_;
-    fw::Handle focus_ = 0;
+    const fw::Widget* focus_ = nullptr;
     std::vector<KeyRecord> keys_;
     AnsiString applicationTitle_;
     int captureReleases_ = 0;

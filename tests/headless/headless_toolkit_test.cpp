@@ -219,11 +219,14 @@ TEST(HeadlessLoops, TakeThePostedEventsInTheirShape)
 
 struct NoEvents : fw::WidgetEvents {};
 
-fw::Handle MakeLabel(HeadlessBackend& backend, NoEvents& events)
+const fw::WidgetState labelState{
+    .name = "Label", .bounds = {8, 8, 0, 0}, .text = "00", .font = {}, .color = clBtnFace, .autoSize = true};
+
+std::unique_ptr<fw::FormWidget> MakeForm(HeadlessBackend& backend, NoEvents& events)
 {
-    fw::WidgetState state{.name = "Label", .bounds = {8, 8, 0, 0}, .text = "00", .font = {}, .color = clBtnFace,
-                          .autoSize = true};
-    return backend.CreateWidget(fw::WidgetKind::Label, 0, state, events).handle;
+    fw::WidgetState state;
+    state.name = "Form";
+    return backend.CreateForm(state, events).widget;
 }
 
 using Calls = std::vector<fw::headless::HeadlessToolkit::WidgetCall>;
@@ -234,37 +237,42 @@ TEST(HeadlessRecords, KeepTheCallsUpToTheFirstFrame)
 {
     struct Case {
         const char* what;
-        void (*after)(HeadlessBackend&, fw::Handle);
-        Calls calls;
+        void (*after)(HeadlessBackend&, fw::FormWidget&);
+        std::vector<std::string_view> calls;  // each to the form
     };
     const Case cases[] = {
-        {"nothing yet", [](HeadlessBackend&, fw::Handle) {}, {{"CreateWidget", 1}}},
-        {"a text told before the first frame", [](HeadlessBackend& b, fw::Handle h) { b.SetText(h, "1"); },
-         {{"CreateWidget", 1}, {"SetText", 1}}},
+        {"nothing yet", [](HeadlessBackend&, fw::FormWidget&) {}, {"CreateWidget"}},
+        {"a text told before the first frame", [](HeadlessBackend&, fw::FormWidget& f) { f.SetText("1"); },
+         {"CreateWidget", "SetText"}},
         {"a text after the showing",
-         [](HeadlessBackend& b, fw::Handle h) {
-             b.ShowWindow(h);
-             b.SetText(h, "1");
+         [](HeadlessBackend&, fw::FormWidget& f) {
+             f.Show();
+             f.SetText("1");
          },
-         {{"CreateWidget", 1}, {"ShowWindow", 1}}},
+         {"CreateWidget", "ShowWindow"}},
         {"a text once time passed on an idle loop",
-         [](HeadlessBackend& b, fw::Handle h) {
+         [](HeadlessBackend& b, fw::FormWidget& f) {
              b.Advance(1);
-             b.SetText(h, "1");
+             f.SetText("1");
          },
-         {{"CreateWidget", 1}}},
+         {"CreateWidget"}},
         {"a text once time passed on a busy one",
-         [](HeadlessBackend& b, fw::Handle h) {
+         [](HeadlessBackend& b, fw::FormWidget& f) {
              b.Stall(1);
-             b.SetText(h, "1");
+             f.SetText("1");
          },
-         {{"CreateWidget", 1}}},
+         {"CreateWidget"}},
     };
     for (const Case& c : cases) {
         HeadlessBackend backend;
         NoEvents events;
-        c.after(backend, MakeLabel(backend, events));
-        EXPECT_EQ(backend.CallsToTheFirstFrame(), c.calls) << c.what;
+        std::unique_ptr<fw::FormWidget> form = MakeForm(backend, events);
+        ASSERT_TRUE(form);
+        c.after(backend, *form);
+        Calls expected;
+        for (std::string_view call : c.calls)
+            expected.push_back({call, form.get()});
+        EXPECT_EQ(backend.CallsToTheFirstFrame(), expected) << c.what;
     }
 }
 
@@ -274,22 +282,22 @@ TEST(HeadlessRecords, CountTheTellingsFromTheMaking)
 {
     HeadlessBackend backend;
     NoEvents events;
-    fw::Handle label = MakeLabel(backend, events);
-    const auto& widget = backend.WidgetOf(label);
+    std::unique_ptr<fw::FormWidget> form = MakeForm(backend, events);
+    std::unique_ptr<fw::LabelWidget> label = backend.CreateLabel(*form, labelState).widget;
+    const auto& widget = backend.WidgetOf(label.get());
     struct Step {
         const char* what;
-        void (*tell)(HeadlessBackend&, fw::Handle);
+        void (*tell)(fw::LabelWidget&);
         int textChanges, textMeasures, boundsChanges;
     };
     const Step steps[] = {
-        {"made", [](HeadlessBackend&, fw::Handle) {}, 1, 1, 1},
-        {"a text", [](HeadlessBackend& b, fw::Handle h) { b.SetText(h, "01"); }, 2, 2, 1},
-        {"a text of the same extent", [](HeadlessBackend& b, fw::Handle h) { b.SetTextOfSameExtent(h, "02"); }, 3, 2,
-         1},
-        {"bounds", [](HeadlessBackend& b, fw::Handle h) { b.SetBounds(h, {8, 8, 20, 23}); }, 3, 2, 2},
+        {"made", [](fw::LabelWidget&) {}, 1, 1, 1},
+        {"a text", [](fw::LabelWidget& l) { l.SetText("01"); }, 2, 2, 1},
+        {"a text of the same extent", [](fw::LabelWidget& l) { l.SetTextOfSameExtent("02", {1, 2}); }, 3, 2, 1},
+        {"bounds", [](fw::LabelWidget& l) { l.SetBounds({8, 8, 20, 23}); }, 3, 2, 2},
     };
     for (const Step& step : steps) {
-        step.tell(backend, label);
+        step.tell(*label);
         EXPECT_EQ(widget.textChanges, step.textChanges) << step.what;
         EXPECT_EQ(widget.textMeasures, step.textMeasures) << step.what;
         EXPECT_EQ(widget.boundsChanges, step.boundsChanges) << step.what;
@@ -297,19 +305,28 @@ TEST(HeadlessRecords, CountTheTellingsFromTheMaking)
 }
 
 // As many widgets as were left are made; each one after fails until the
-// limit is lifted.
+// limit is lifted. A widget that goes is no longer counted or found.
 TEST(HeadlessRecords, MakeAsManyWidgetsAsAreLeft)
 {
     HeadlessBackend backend;
     NoEvents events;
+    std::unique_ptr<fw::FormWidget> form = MakeForm(backend, events);
     backend.SetWidgetsLeft(2);
+    std::vector<std::unique_ptr<fw::LabelWidget>> labels;
     std::vector<bool> made;
-    for (int i = 0; i < 4; ++i)
-        made.push_back(MakeLabel(backend, events) != 0);
+    for (int i = 0; i < 4; ++i) {
+        labels.push_back(backend.CreateLabel(*form, labelState).widget);
+        made.push_back(labels.back() != nullptr);
+    }
     backend.SetWidgetsLeft(std::nullopt);
-    made.push_back(MakeLabel(backend, events) != 0);
+    labels.push_back(backend.CreateLabel(*form, labelState).widget);
+    made.push_back(labels.back() != nullptr);
     EXPECT_EQ(made, (std::vector<bool>{true, true, false, false, true}));
+    EXPECT_EQ(backend.WidgetCount(), 4u);
+    const fw::Widget* gone = labels.front().get();
+    labels.front().reset();
     EXPECT_EQ(backend.WidgetCount(), 3u);
+    EXPECT_EQ(backend.FindWidget(gone), nullptr);
 }
 
 }

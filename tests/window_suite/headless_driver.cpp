@@ -19,7 +19,7 @@ public:
     {
         for (int i = 0; i < form_->ComponentCount(); ++i)
             if (auto* button = dynamic_cast<TButton*>(form_->Components(i)); button && Text(button->Name()) == caption)
-                backend_.Click(button->Handle());
+                backend_.Click(button->Widget());
     }
     std::optional<std::string> Text(std::string_view component) override
     {
@@ -36,15 +36,15 @@ public:
     {
         using Pressed = fw::headless::HeadlessToolkit::Key;
         static constexpr Pressed keys[] = {Pressed::Tab, Pressed::Space, Pressed::Enter, Pressed::Escape};
-        backend_.PressKey(form_->Handle(), keys[static_cast<int>(key)]);
+        backend_.PressKey(form_->Widget(), keys[static_cast<int>(key)]);
     }
     bool KeysModelled() const override { return true; }
 
     std::string Focus() override
     {
-        fw::Handle focus = backend_.Focus();
+        const fw::Widget* focus = backend_.Focus();
         for (int i = 0; focus && i < form_->ComponentCount(); ++i)
-            if (auto* control = dynamic_cast<TControl*>(form_->Components(i)); control && control->Handle() == focus)
+            if (auto* control = dynamic_cast<TControl*>(form_->Components(i)); control && control->Widget() == focus)
                 return control->Name();
         return {};
     }
@@ -63,7 +63,7 @@ public:
     }
     bool VirtualTime() const override { return true; }
 
-    std::string Title() override { return backend_.WidgetOf(form_->Handle()).text.ToUtf8(); }
+    std::string Title() override { return backend_.WidgetOf(form_->Widget()).text.ToUtf8(); }
 
     std::vector<BoxSeen> AnswerBoxes(const std::function<void()>& raise) override
     {
@@ -83,7 +83,7 @@ public:
 
     void Close() override
     {
-        backend_.CloseWindow(form_->Handle());
+        backend_.CloseWindow(form_->Widget());
     }
 
 private:
@@ -93,7 +93,7 @@ private:
     const Widget* Record(std::string_view name) const
     {
         TControl* control = ComponentNamed(*form_, name);
-        return control ? backend_.FindWidget(control->Handle()) : nullptr;
+        return control ? backend_.FindWidget(control->Widget()) : nullptr;
     }
 
     // As a desktop's box shows them.
