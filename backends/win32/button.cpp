@@ -7,8 +7,8 @@ namespace fw::win32 {
 
 using windows::Widen;
 
-Button::Button(const FormSurface& surface, int id, WidgetEvents& events)
-    : WindowedControl(surface, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, id), events_(events)
+Button::Button(FormWindow& form, WidgetEvents& events)
+    : WindowedControl(form, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP), events_(events)
 {
 }
 

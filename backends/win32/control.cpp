@@ -1,10 +1,30 @@
 #include "backends/win32/control.h"
 
+#include "backends/win32/form_window.h"
 #include "backends/win32/window.h"
 
 namespace fw::win32 {
 
-void Control::SetBounds(const TRect& bounds)
+Control::Control(FormWindow& form) : form_(form), surface_(form.Surface()), id_(form.Join(*this)) {}
+
+Control::~Control()
+{
+    Leave();
+}
+
+void Control::Leave()
+{
+    form_.Leave(*this);
+}
+
+bool Control::MakeWindowOnceShown()
+{
+    if (!surface_.holding)
+        MakeWindow();
+    return Made();
+}
+
+void Control::TakeBounds(const TRect& bounds)
 {
     bounds_ = bounds;
     Place();
@@ -25,13 +45,16 @@ RECT Control::ClientRect() const
     return rect;
 }
 
-WindowedControl::WindowedControl(const FormSurface& surface, const wchar_t* className, DWORD style, int id)
-    : Control(surface), className_(className), style_(style), id_(id)
+WindowedControl::WindowedControl(FormWindow& form, const wchar_t* className, DWORD style)
+    : Control(form), className_(className), style_(style)
 {
 }
 
+// Out of the form's lists before the window goes: a focused window that
+// goes sends the focus on, which the form would otherwise pass to it.
 WindowedControl::~WindowedControl()
 {
+    Leave();
     if (hwnd_)
         DestroyWindow(hwnd_);
 }
@@ -43,7 +66,7 @@ void WindowedControl::MakeWindow()
     RECT rect = ClientRect();
     hwnd_ = CreateWindowExW(0, className_, text_.c_str(), WS_CHILD | WS_VISIBLE | style_, rect.left, rect.top,
                             rect.right - rect.left, rect.bottom - rect.top, Surface().window,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)), ProgramInstance(), nullptr);
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id())), ProgramInstance(), nullptr);
     refused_ = !hwnd_;
     if (!hwnd_)
         return;

@@ -10,6 +10,7 @@
 namespace fw::win32 {
 
 class Fonts;
+class FormWindow;
 
 // What the components of one form share; the form keeps it up to date as
 // it moves between monitors and scrolls.
@@ -24,13 +25,15 @@ struct FormSurface {
     bool holding = true;
 };
 
-// A component in a form's client area. Its bounds are the framework's, in
-// pixels at the design resolution; what it covers on the screen follows
-// from them and the surface.
+// A component in a form's client area: the native side of the widget the
+// framework knows it by, which each kind derives from as well. It is one
+// of the form's components from its making until it goes. Its bounds are
+// the framework's, in pixels at the design resolution; what it covers on
+// the screen follows from them and the surface.
 class Control {
 public:
-    explicit Control(const FormSurface& surface) : surface_(surface) {}
-    virtual ~Control() = default;
+    explicit Control(FormWindow& form);
+    virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
@@ -40,19 +43,13 @@ public:
     // Its window, where it has one, made with the state it holds; one made
     // later lies below the earlier ones.
     virtual void MakeWindow() {}
-    void SetBounds(const TRect& bounds);
+    // Told its whole state: a component of a form already shown has its
+    // window made now. False when the system refused it.
+    bool MakeWindowOnceShown();
     // In the client area's pixels, as if it were not scrolled.
     virtual RECT ContentRect() const;
     RECT ClientRect() const;
 
-    virtual TSize SetText(const AnsiString&) { return {}; }
-    virtual TSize SetFont(const TFont&) { return {}; }
-    // Only a label is asked, and only then shown a text of the same extent.
-    virtual bool DigitsShareWidth() { return false; }
-    virtual void SetTextOfSameExtent(const AnsiString& text) { SetText(text); }
-    virtual void SetColor(TColor) {}
-    // Only a label sizes itself to its text.
-    virtual void SetAutoSize(bool) {}
     // The surface's resolution or scroll position changed.
     virtual void Rescale() { Place(); }
     virtual void Place() = 0;
@@ -66,10 +63,19 @@ public:
 
 protected:
     const FormSurface& Surface() const { return surface_; }
+    // Its number among the form's components, which a window takes as its id.
+    int Id() const { return id_; }
+    // The framework's bounds, kept, and the control placed at them.
+    void TakeBounds(const TRect& bounds);
     const TRect& Bounds() const { return bounds_; }
+    // Out of the form's components, which nothing then finds it among;
+    // again later does nothing.
+    void Leave();
 
 private:
+    FormWindow& form_;
     const FormSurface& surface_;
+    int id_;
     TRect bounds_;
 };
 
@@ -77,7 +83,7 @@ private:
 // its form is first shown.
 class WindowedControl : public Control {
 public:
-    WindowedControl(const FormSurface& surface, const wchar_t* className, DWORD style, int id);
+    WindowedControl(FormWindow& form, const wchar_t* className, DWORD style);
     ~WindowedControl() override;
 
     HWND Hwnd() const override { return hwnd_; }
@@ -98,7 +104,6 @@ protected:
 private:
     const wchar_t* className_;
     DWORD style_;
-    int id_;
     HWND hwnd_ = nullptr;
     bool refused_ = false;
     std::optional<RECT> placed_;

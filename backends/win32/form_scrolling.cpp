@@ -115,7 +115,7 @@ void FormWindow::ScrollTo(POINT position)
     scroll = position;
     ScrollWindowEx(Hwnd(), dx, dy, nullptr, nullptr, nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
     // The windows moved with the pixels; the rest learn where they are.
-    for (const auto& control : controls_)
+    for (Control* control : controls_)
         control->Place();
 }
 

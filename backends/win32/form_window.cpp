@@ -1,13 +1,11 @@
 #include "backends/win32/form_window.h"
 
-#include "backends/win32/bevel.h"
-#include "backends/win32/button.h"
 #include "backends/win32/colors.h"
-#include "backends/win32/label.h"
 #include "backends/windows/wide_text.h"
-#include "framework/sysutils.h"
 
 #include <algorithm>
+#include <cwchar>
+#include <iterator>
 
 namespace fw::win32 {
 
@@ -18,60 +16,47 @@ bool FormWindow::RegisterFormClass(const ClassLook& look)
     return RegisterWindowClass(ClassName, look);
 }
 
-FormWindow::FormWindow(Fonts& fonts, WidgetEvents& events, HWND owner, const WidgetState& state)
-    : surface_{nullptr, DesignDpi, {0, 0}, fonts}, events_(events), face_(state.color.value_or(clBtnFace))
+bool FormWindow::IsForm(HWND window)
+{
+    wchar_t name[16];
+    return GetClassNameW(window, name, static_cast<int>(std::size(name))) > 0 && std::wcscmp(name, ClassName) == 0;
+}
+
+FormWindow::FormWindow(Fonts& fonts, AppWindow& app, WidgetEvents& events, const WidgetState& state)
+    : surface_{nullptr, DesignDpi, {0, 0}, fonts}, app_(app), events_(events), face_(state.color.value_or(clBtnFace))
 {
     int sizedAt = SystemDpi();
     const TRect& bounds = state.bounds;
     SIZE size = OuterSize(bounds, sizedAt);
     RECT outer{bounds.Left, bounds.Top, bounds.Left + size.cx, bounds.Top + size.cy};
-    surface_.window = Create(ClassName, Style, ExStyle, owner, outer, Widen(state.text).c_str());
+    surface_.window = Create(ClassName, Style, ExStyle, app_.Hwnd(), outer, Widen(state.text).c_str());
     if (!surface_.window)
         return;
     surface_.dpi = sizedAt;
     placed_ = true;
     FitToDpi(bounds, sizedAt);
+    app_.FormMade(Hwnd());
 }
 
-// The components go while the window still stands, and without it
-// answering: a focused button that goes would send the focus on to the
-// next one, through a list being torn down.
+// Its components have gone before it, as the framework frees them first;
+// the window goes next, answering nothing by then.
 FormWindow::~FormWindow()
 {
-    HWND window = Hwnd();
-    Detach();
-    controls_.clear();
-    DestroyWindow(window);
+    if (Made())
+        app_.FormGone(Hwnd());
 }
 
-Control* FormWindow::AddControl(WidgetKind kind, WidgetEvents& events)
+int FormWindow::Join(Control& control)
 {
-    int id = FirstControlId + created_++;
-    std::unique_ptr<Control> control;
-    switch (kind) {
-    case WidgetKind::Label: control = std::make_unique<Label>(surface_, id); break;
-    case WidgetKind::Button: control = std::make_unique<Button>(surface_, id, events); break;
-    case WidgetKind::Bevel: control = std::make_unique<Bevel>(surface_); break;
-    case WidgetKind::Form: return nullptr;
-    }
-    // Once the form has been shown, a component's window is made at once.
-    if (!surface_.holding)
-        control->MakeWindow();
-    if (!control->Made())
-        return nullptr;
-    controls_.push_back(std::move(control));
-    return controls_.back().get();
+    controls_.push_back(&control);
+    return FirstControlId + created_++;
 }
 
-void FormWindow::RemoveControl(Control* control)
+void FormWindow::Leave(Control& control)
 {
-    auto found = std::find_if(controls_.begin(), controls_.end(), [control](const auto& c) { return c.get() == control; });
-    if (found == controls_.end())
-        return;
-    std::unique_ptr<Control> removed = std::move(*found);
-    controls_.erase(found);
-    std::erase(tabStops_, control);
-    if (focus_ && focus_ == removed->Hwnd())
+    std::erase(controls_, &control);
+    std::erase(tabStops_, &control);
+    if (focus_ && focus_ == control.Hwnd())
         focus_ = nullptr;
 }
 
@@ -79,18 +64,19 @@ Control* FormWindow::ControlOf(HWND hwnd) const
 {
     if (!hwnd)
         return nullptr;
-    for (const auto& control : controls_)
+    for (Control* control : controls_)
         if (control->Hwnd() == hwnd)
-            return control.get();
+            return control;
     return nullptr;
 }
 
-void FormWindow::SetTitle(const AnsiString& title)
+TSize FormWindow::SetText(const AnsiString& title)
 {
     SetWindowTextW(Hwnd(), Widen(title).c_str());
+    return {};
 }
 
-void FormWindow::SetFace(TColor color)
+void FormWindow::SetColor(TColor color)
 {
     face_ = color;
     if (!surface_.holding)
@@ -117,7 +103,7 @@ TSize FrameExtentAt(DWORD style, DWORD exStyle, int dpi)
 
 }
 
-TSize FormWindow::FrameExtent() const
+TSize FormWindow::FrameExtent()
 {
     return FrameExtentAt(Style, ExStyle, surface_.dpi);
 }
@@ -137,7 +123,7 @@ SIZE FormWindow::OuterSize(const TRect& bounds, int dpi)
 // resolution, which is not the design's frame scaled. Sized at the
 // resolution it has, the window is placed in one move, and sized again
 // only where its new place lies on a monitor of another resolution.
-void FormWindow::Place(const TRect& bounds)
+void FormWindow::SetBounds(const TRect& bounds)
 {
     placed_ = true;
     int sizedAt = surface_.dpi;
@@ -164,7 +150,7 @@ void FormWindow::ChangeDpi(int dpi, const RECT* suggested)
     int previous = surface_.dpi;
     surface_.dpi = dpi;
     surface_.scroll = {MulDiv(surface_.scroll.x, dpi, previous), MulDiv(surface_.scroll.y, dpi, previous)};
-    for (const auto& control : controls_)
+    for (Control* control : controls_)
         control->Rescale();
     if (suggested)
         SetWindowPos(Hwnd(), nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
@@ -188,9 +174,12 @@ void FormWindow::ArrangeTabOrder()
     }
 }
 
-void FormWindow::SetTabOrder(std::vector<Control*> stops)
+// Every component of a form is a Control as well as the widget of its kind.
+void FormWindow::SetTabOrder(const std::vector<Widget*>& stops)
 {
-    tabStops_ = std::move(stops);
+    tabStops_.clear();
+    for (Widget* stop : stops)
+        tabStops_.push_back(&dynamic_cast<Control&>(*stop));
     ArrangeTabOrder();
 }
 
@@ -203,18 +192,22 @@ bool FormWindow::MakeControlWindows()
         surface_.holding = false;
         for (Control* stop : tabStops_)
             stop->MakeWindow();
-        for (const auto& control : controls_)
+        for (Control* control : controls_)
             control->MakeWindow();
     }
-    return std::all_of(controls_.begin(), controls_.end(), [](const auto& control) { return control->Made(); });
+    return std::all_of(controls_.begin(), controls_.end(), [](const Control* control) { return control->Made(); });
 }
 
-void FormWindow::Show()
+bool FormWindow::Show()
 {
+    if (!MakeControlWindows())
+        return false;
+    app_.FormShown(Hwnd());
     // The first showing follows how the program was started.
     ::ShowWindow(Hwnd(), shown_ ? SW_SHOW : SW_SHOWDEFAULT);
     shown_ = true;
     UpdateWindow(Hwnd());
+    return true;
 }
 
 // As in a dialog: the control that had the focus when the form was left
@@ -247,7 +240,7 @@ void FormWindow::Paint()
     if (dc) {
         SetDCBrushColor(dc, ToColorRef(face_));
         FillRect(dc, &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-        for (const auto& control : controls_)
+        for (Control* control : controls_)
             control->Paint(dc);
     }
     EndPaint(Hwnd(), &paint);
@@ -255,7 +248,7 @@ void FormWindow::Paint()
 
 void FormWindow::SysColorChange()
 {
-    for (const auto& control : controls_)
+    for (Control* control : controls_)
         if (HWND child = control->Hwnd())
             SendMessageW(child, WM_SYSCOLORCHANGE, 0, 0);
     RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "backends/win32/app_window.h"
 #include "backends/win32/control.h"
 #include "backends/win32/window.h"
 
-#include <memory>
 #include <vector>
 
 namespace fw::win32 {
@@ -12,8 +12,9 @@ namespace fw::win32 {
 // its face and the components without a window of their own, gives the
 // keyboard to its buttons like a dialog, scrolls when made smaller than
 // its components, and rescales them when it moves to a monitor of another
-// resolution.
-class FormWindow : public Window {
+// resolution. Its components are made and destroyed by the framework
+// while it stands; each joins it as it is made and leaves as it goes.
+class FormWindow final : public Window, public FormWidget {
 public:
     static constexpr const wchar_t* ClassName = L"FwForm";
     static constexpr DWORD Style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
@@ -24,39 +25,49 @@ public:
 
     // The class takes the program's icon group resource "MAINICON".
     static bool RegisterFormClass(const ClassLook& look);
+    // Whether the window is a form of this class.
+    static bool IsForm(HWND window);
     // Made() tells whether Windows gave it a window, made at its place
-    // with its title and face; `owner` stands for the program on the
-    // taskbar.
-    FormWindow(Fonts& fonts, WidgetEvents& events, HWND owner, const WidgetState& state);
+    // with its title and face; `app` owns it, and stands for the program
+    // on the taskbar.
+    FormWindow(Fonts& fonts, AppWindow& app, WidgetEvents& events, const WidgetState& state);
     bool Made() const { return surface_.window != nullptr; }
     ~FormWindow() override;
 
-    Control* AddControl(WidgetKind kind, WidgetEvents& events);
-    void RemoveControl(Control* control);
-    // What the frame adds to the client area at the window's resolution,
-    // in pixels at the design resolution.
-    TSize FrameExtent() const;
-    // That of a form about to be made, at the system's resolution.
-    static TSize NewFrameExtent();
+    const FormSurface& Surface() const { return surface_; }
+    // A component joins as it is made, and is answered its id.
+    int Join(Control& control);
+    void Leave(Control& control);
+
     // The outer top left on the screen as it stands and the client area's
     // size at the design resolution; the frame is Windows' at the window's
     // resolution.
-    void Place(const TRect& bounds);
+    void SetBounds(const TRect& bounds) override;
+    // The title; its extent is of no use.
+    TSize SetText(const AnsiString& title) override;
+    // A form's font reaches its components through the framework.
+    TSize SetFont(const TFont&) override { return {}; }
+    // The face.
+    void SetColor(TColor color) override;
+    // What the frame adds to the client area at the window's resolution,
+    // in pixels at the design resolution.
+    TSize FrameExtent() override;
+    // That of a form about to be made, at the system's resolution.
+    static TSize NewFrameExtent();
     // The components' extent at the design resolution.
-    void SetContentExtent(const TSize& extent);
-    void SetTitle(const AnsiString& title);
-    void SetFace(TColor color);
-    // The tab stops in order, the first focused at the first activation.
-    void SetTabOrder(std::vector<Control*> stops);
-    // The components' windows, made once before the first showing; false
-    // when one was refused, and the form is not to be shown.
-    bool MakeControlWindows();
-    void Show();
+    void SetContentExtent(const TSize& extent) override;
+    // The tab stops in order, the first focused at the first activation;
+    // each is one of its components.
+    void SetTabOrder(const std::vector<Widget*>& stops) override;
+    // The components' windows are made before the first showing; false
+    // when one was refused, and the form is not shown.
+    bool Show() override;
 
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    bool MakeControlWindows();
     Control* ControlOf(HWND hwnd) const;
     void ArrangeTabOrder();
     // The outer size for the bounds' client area at `dpi`.
@@ -79,8 +90,10 @@ private:
     void ScrollTo(POINT position);
 
     FormSurface surface_;
+    AppWindow& app_;
     WidgetEvents& events_;
-    std::vector<std::unique_ptr<Control>> controls_;
+    // In the order they were made.
+    std::vector<Control*> controls_;
     std::vector<Control*> tabStops_;
     int created_ = 0;
     TColor face_ = clBtnFace;

@@ -8,8 +8,7 @@ namespace fw::win32 {
 
 using windows::Widen;
 
-Label::Label(const FormSurface& surface, int id)
-    : WindowedControl(surface, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, id)
+Label::Label(FormWindow& form) : WindowedControl(form, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX)
 {
 }
 
@@ -60,11 +59,14 @@ bool Label::DigitsShareWidth()
     return font && Surface().fonts.DigitsShareWidth(font);
 }
 
-void Label::SetTextOfSameExtent(const AnsiString& text)
+// The face and the measure stay, and so do the bounds. The span is of no
+// use here: a STATIC control paints all of itself anew whenever its text is
+// set; only a label that painted its own text could show the changed
+// digits alone.
+void Label::SetTextOfSameExtent(const AnsiString& text, TextChange)
 {
     KeepText(Widen(text));
     SendText();
-    Tell();
 }
 
 TSize Label::SetFont(const TFont& font)

@@ -10,16 +10,17 @@ namespace fw::win32 {
 // reads windows (WM_GETTEXT, accessibility clients) reads the readings.
 // It fills its rectangle with its own colour and draws its text in its
 // own font and colour.
-class Label : public WindowedControl {
+class Label final : public WindowedControl, public LabelWidget {
 public:
-    Label(const FormSurface& surface, int id);
+    explicit Label(FormWindow& form);
 
+    void SetBounds(const TRect& bounds) override { TakeBounds(bounds); }
     TSize SetText(const AnsiString& text) override;
     TSize SetFont(const TFont& font) override;
-    bool DigitsShareWidth() override;
-    void SetTextOfSameExtent(const AnsiString& text) override;
     void SetColor(TColor color) override;
     void SetAutoSize(bool autoSize) override;
+    bool DigitsShareWidth() override;
+    void SetTextOfSameExtent(const AnsiString& text, TextChange change) override;
     void Rescale() override;
     RECT ContentRect() const override;
     std::optional<HBRUSH> ColorStatic(HDC dc) const override;
