@@ -50,8 +50,8 @@ WindowedControl::WindowedControl(FormWindow& form, const wchar_t* className, DWO
 {
 }
 
-// Out of the form's lists before the window goes: a focused window that
-// goes sends the focus on, which the form would otherwise pass to it.
+// It leaves the form before its window goes: the focus of a window that
+// goes moves on, and the form must not hand it back to this one.
 WindowedControl::~WindowedControl()
 {
     Leave();
