@@ -14,11 +14,11 @@ namespace {
 
 class AccessibleLabel : public QAccessibleWidget {
 public:
-    explicit AccessibleLabel(LabelWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit AccessibleLabel(PlainLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name)
-            return static_cast<LabelWidget*>(widget())->text();
+            return static_cast<PlainLabel*>(widget())->text();
         return QAccessibleWidget::text(kind);
     }
 };
@@ -46,7 +46,7 @@ private:
         QList<QWidget*> shown;
         for (QObject* object : widget()->children()) {
             auto* child = qobject_cast<QWidget*>(object);
-            if (child && !child->isWindow() && !child->isHidden() && !qobject_cast<BevelWidget*>(child))
+            if (child && !child->isWindow() && !child->isHidden() && !qobject_cast<LoweredBox*>(child))
                 shown.append(child);
         }
         return shown;
@@ -55,7 +55,7 @@ private:
 
 QAccessibleInterface* accessibleFor(const QString&, QObject* object)
 {
-    if (auto* label = qobject_cast<LabelWidget*>(object))
+    if (auto* label = qobject_cast<PlainLabel*>(object))
         return new AccessibleLabel(label);
     if (auto* window = qobject_cast<FormWindow*>(object))
         return new AccessibleContainer(window, QAccessible::Window);

@@ -14,7 +14,7 @@ namespace fw::qt {
 namespace {
 
 // Whether a widget stacked above the label draws over the area. A bevel
-// whose inside holds the area does not: BevelWidget paints its edges and
+// whose inside holds the area does not: LoweredBox paints its edges and
 // never its inside, which is what lets a reading inside a frame be painted
 // without the frame. A bevel that ever paints its inside must be counted
 // here as covering.
@@ -28,7 +28,7 @@ bool CoveredAbove(const QWidget* label, const QRect& area)
         auto* sibling = qobject_cast<QWidget*>(*it);
         if (!sibling || !sibling->isVisible() || !sibling->geometry().intersects(inParent))
             continue;
-        if (qobject_cast<BevelWidget*>(sibling) && sibling->geometry().adjusted(1, 1, -1, -1).contains(inParent))
+        if (qobject_cast<LoweredBox*>(sibling) && sibling->geometry().adjusted(1, 1, -1, -1).contains(inParent))
             continue;
         return true;
     }
@@ -43,7 +43,7 @@ void TickPainter::TickEnded()
         PaintAll();
 }
 
-void TickPainter::Invalidate(QWidget* window, LabelWidget* label, const QRect& area)
+void TickPainter::Invalidate(QWidget* window, PlainLabel* label, const QRect& area)
 {
     if (area.isEmpty())
         return;
@@ -53,7 +53,7 @@ void TickPainter::Invalidate(QWidget* window, LabelWidget* label, const QRect& a
         Add(window, label, area);
 }
 
-void TickPainter::Add(QWidget* window, LabelWidget* label, const QRect& area)
+void TickPainter::Add(QWidget* window, PlainLabel* label, const QRect& area)
 {
     for (Change& change : changes_)
         if (change.label == label) {

@@ -7,7 +7,7 @@ class QWidget;
 
 namespace fw::qt {
 
-class LabelWidget;
+class PlainLabel;
 
 // Paints what a tick changed straight into its window's backing store and
 // sends it to the display at once. A repaint through the widget tree walks
@@ -24,16 +24,16 @@ public:
     // Outside a tick the label repaints the usual way; inside, the area is
     // gathered and painted once the tick returns, with one flush to the
     // display and no event posted for it.
-    void Invalidate(QWidget* window, LabelWidget* label, const QRect& area);
+    void Invalidate(QWidget* window, PlainLabel* label, const QRect& area);
     // Drops the changes of a window or label about to go.
     void Forget(const QWidget* widget);
 
 private:
-    void Add(QWidget* window, LabelWidget* label, const QRect& area);
+    void Add(QWidget* window, PlainLabel* label, const QRect& area);
     void PaintAll();
     struct Change {
         QWidget* window;
-        LabelWidget* label;
+        PlainLabel* label;
         QRect area;    // in the label
         QRect target;  // in the window, clipped to what shows of the label
     };

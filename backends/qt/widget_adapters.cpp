@@ -64,7 +64,7 @@ private:
 class LabelAdapter : public ChildAdapter {
 public:
     LabelAdapter(FormWindow* window, TickPainter& painter)
-        : ChildAdapter(window), label_(new LabelWidget(window->Client())), nameChanges_(new NameChanges(label_)),
+        : ChildAdapter(window), label_(new PlainLabel(window->Client())), nameChanges_(new NameChanges(label_)),
           painter_(painter)
     {
     }
@@ -90,7 +90,7 @@ public:
     }
 
 private:
-    LabelWidget* label_;
+    PlainLabel* label_;
     NameChanges* nameChanges_;  // the label's child
     TickPainter& painter_;
 };
@@ -99,7 +99,7 @@ private:
 class ButtonAdapter : public ChildAdapter {
 public:
     ButtonAdapter(FormWindow* window, WidgetEvents& events)
-        : ChildAdapter(window), button_(new ButtonWidget(window->Client(), events))
+        : ChildAdapter(window), button_(new PushButton(window->Client(), events))
     {
     }
 
@@ -116,20 +116,20 @@ public:
         return {};
     }
 private:
-    ButtonWidget* button_;
+    PushButton* button_;
 };
 
 // Edges only: no text, no face.
 class BevelAdapter : public ChildAdapter {
 public:
-    explicit BevelAdapter(FormWindow* window) : ChildAdapter(window), bevel_(new BevelWidget(window->Client())) {}
+    explicit BevelAdapter(FormWindow* window) : ChildAdapter(window), bevel_(new LoweredBox(window->Client())) {}
 
     QWidget* Widget() const override { return bevel_; }
     QSize SetText(const QString&) override { return {}; }
     QSize SetFont(const QFont&, const QColor&) override { return {}; }
 
 private:
-    BevelWidget* bevel_;
+    LoweredBox* bevel_;
 };
 
 }

@@ -14,7 +14,7 @@
 
 namespace fw::qt {
 
-LabelWidget::LabelWidget(QWidget* parent) : QWidget(parent)
+PlainLabel::PlainLabel(QWidget* parent) : QWidget(parent)
 {
     // Captions are data, never markup.
     layout_.setTextFormat(Qt::PlainText);
@@ -22,7 +22,7 @@ LabelWidget::LabelWidget(QWidget* parent) : QWidget(parent)
     Prepare();
 }
 
-QRect LabelWidget::SetText(const QString& text)
+QRect PlainLabel::SetText(const QString& text)
 {
     QString previous = std::exchange(text_, text);
     bool wasRun = useRun_;
@@ -30,7 +30,7 @@ QRect LabelWidget::SetText(const QString& text)
     return wasRun && useRun_ ? ChangedFrom(previous) : rect();
 }
 
-void LabelWidget::SetFont(const QFont& font)
+void PlainLabel::SetFont(const QFont& font)
 {
     setFont(font);
     lineHeight_ = QFontMetrics(font).height();
@@ -40,7 +40,7 @@ void LabelWidget::SetFont(const QFont& font)
     update();
 }
 
-bool LabelWidget::LookUpAscii(std::size_t slot)
+bool PlainLabel::LookUpAscii(std::size_t slot)
 {
     using Known = AsciiGlyphs::Known;
     if (!ascii_.fontLooked) {
@@ -69,7 +69,7 @@ bool LabelWidget::LookUpAscii(std::size_t slot)
     return ascii_.known[slot] == Known::Yes;
 }
 
-bool LabelWidget::LayOutAscii()
+bool PlainLabel::LayOutAscii()
 {
     for (QChar c : text_)
         if (c.unicode() < 0x20 || c.unicode() >= 0x7F || !LookUpAscii(Slot(c)))
@@ -91,7 +91,7 @@ bool LabelWidget::LayOutAscii()
 
 // Both texts are laid out alike up to their first difference; from there
 // on, the ink of either may have changed.
-QRect LabelWidget::ChangedFrom(const QString& previous) const
+QRect PlainLabel::ChangedFrom(const QString& previous) const
 {
     qsizetype same = 0;
     qsizetype common = std::min(previous.size(), text_.size());
@@ -117,7 +117,7 @@ QRect LabelWidget::ChangedFrom(const QString& previous) const
     return QRect(from, 0, static_cast<int>(std::ceil(right)) - from, height()).intersected(rect());
 }
 
-void LabelWidget::Prepare()
+void PlainLabel::Prepare()
 {
     useRun_ = LayOutAscii();
     if (useRun_)
@@ -127,7 +127,7 @@ void LabelWidget::Prepare()
     size_ = QSize(static_cast<int>(std::ceil(layout_.size().width())), lineHeight_);
 }
 
-void LabelWidget::paintEvent(QPaintEvent* event)
+void PlainLabel::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     Paint(painter, event->rect());
@@ -135,7 +135,7 @@ void LabelWidget::paintEvent(QPaintEvent* event)
 
 // Only the glyphs whose ink reaches the area: the rest is already on the
 // screen.
-std::pair<std::size_t, std::size_t> LabelWidget::GlyphsReaching(const QRect& area) const
+std::pair<std::size_t, std::size_t> PlainLabel::GlyphsReaching(const QRect& area) const
 {
     std::size_t first = 0;
     std::size_t last = indexes_.size();
@@ -146,7 +146,7 @@ std::pair<std::size_t, std::size_t> LabelWidget::GlyphsReaching(const QRect& are
     return {first, last};
 }
 
-void LabelWidget::Paint(QPainter& painter, const QRect& area) const
+void PlainLabel::Paint(QPainter& painter, const QRect& area) const
 {
     painter.fillRect(area, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
@@ -169,7 +169,7 @@ void LabelWidget::Paint(QPainter& painter, const QRect& area) const
     painter.drawStaticText(0, 0, layout_);
 }
 
-bool LabelWidget::PaintInto(QImage& target, QPoint origin, int scale, const QRect& clip, const QRect& area) const
+bool PlainLabel::PaintInto(QImage& target, QPoint origin, int scale, const QRect& clip, const QRect& area) const
 {
     // A painter fills a whole-scaled rectangle of whole pixels exactly, and
     // an opaque colour replaces what was there.
@@ -184,14 +184,14 @@ bool LabelWidget::PaintInto(QImage& target, QPoint origin, int scale, const QRec
                        colours.color(QPalette::WindowText), face);
 }
 
-ButtonWidget::ButtonWidget(QWidget* parent, WidgetEvents& events) : QPushButton(parent)
+PushButton::PushButton(QWidget* parent, WidgetEvents& events) : QPushButton(parent)
 {
     setAutoDefault(false);
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QPushButton::clicked, this, [&events] { events.BackendClicked(); });
 }
 
-void ButtonWidget::keyPressEvent(QKeyEvent* event)
+void PushButton::keyPressEvent(QKeyEvent* event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
         && !event->isAutoRepeat()) {
@@ -201,12 +201,12 @@ void ButtonWidget::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
-BevelWidget::BevelWidget(QWidget* parent) : QFrame(parent)
+LoweredBox::LoweredBox(QWidget* parent) : QFrame(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void BevelWidget::paintEvent(QPaintEvent* event)
+void LoweredBox::paintEvent(QPaintEvent* event)
 {
     // A label inside the frame repaints the frame's area too; only the
     // edges are ever drawn.

@@ -18,11 +18,11 @@ namespace fw::qt {
 // The text is laid out once per change and drawn from that layout, so a
 // repaint costs no shaping and a change no relayout of the form. A new
 // reading repaints only from its first changed character on.
-class LabelWidget : public QWidget {
+class PlainLabel : public QWidget {
     Q_OBJECT
 
 public:
-    explicit LabelWidget(QWidget* parent);
+    explicit PlainLabel(QWidget* parent);
 
     const QString& text() const { return text_; }
     // Returns the area that the new text changes, for the caller to repaint.
@@ -77,9 +77,9 @@ private:
 };
 
 // A push button that Space and Enter press alike; Escape does nothing.
-class ButtonWidget : public QPushButton {
+class PushButton : public QPushButton {
 public:
-    ButtonWidget(QWidget* parent, WidgetEvents& events);
+    PushButton(QWidget* parent, WidgetEvents& events);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -88,11 +88,11 @@ protected:
 // A lowered box: a one-pixel frame, shadow on top and left, highlight on
 // bottom and right, nothing inside. The tick painter relies on the inside
 // never being painted.
-class BevelWidget : public QFrame {
+class LoweredBox : public QFrame {
     Q_OBJECT
 
 public:
-    explicit BevelWidget(QWidget* parent);
+    explicit LoweredBox(QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -62,7 +62,7 @@ TEST_F(WindowPixels, ChineseCaptionsAreDrawnAsGlyphsNotBoxes)
 // on the face colour, at the device's scale. The label lays readings out by
 // their advances alone, without shaping, so kerning is off here too: "11"
 // is a kerned pair in the face.
-QImage Drawn(const fw::qt::LabelWidget& label, const QString& text)
+QImage Drawn(const fw::qt::PlainLabel& label, const QString& text)
 {
     qreal scale = label.devicePixelRatioF();
     QImage image((QSizeF(label.size()) * scale).toSize(), QImage::Format_RGB32);

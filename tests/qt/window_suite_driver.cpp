@@ -58,7 +58,7 @@ public:
         QWidget* widget = Widget(component);
         if (!widget)
             return std::nullopt;
-        if (auto* label = dynamic_cast<fw::qt::LabelWidget*>(widget))
+        if (auto* label = dynamic_cast<fw::qt::PlainLabel*>(widget))
             return label->text().toStdString();
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
             return button->text().toStdString();

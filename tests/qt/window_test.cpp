@@ -221,7 +221,7 @@ TEST(Conversions, FontsKeepTheCharacterHeightAndTheStyle)
 // so that the last glyph keeps its own.
 TEST_F(WindowTest, ALabelIsItsTextsAdvanceRoundedUp)
 {
-    fw::qt::LabelWidget* label = LabelOf(form->Label1);
+    fw::qt::PlainLabel* label = LabelOf(form->Label1);
     for (const char* text : {"00:00:00", "00:00:00: 7", "1", "00:01", "12:34:56:78"}) {
         form->Label1->SetCaption(text);
         qreal advance = QFontMetricsF(label->font()).horizontalAdvance(QString::fromLatin1(text));
