@@ -18,6 +18,7 @@
 #include <fontconfig/fontconfig.h>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 #include <QTimerEvent>
 #include <algorithm>
@@ -69,6 +70,17 @@ QMessageBox::Icon IconOf(BoxIcon icon)
     return QMessageBox::Critical;
 }
 
+// The windows of the forms still there, each followed in case closing or
+// deleting one takes another with it.
+std::vector<QPointer<FormWindow>> FormWindows()
+{
+    std::vector<QPointer<FormWindow>> forms;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<FormWindow*>(window))
+            forms.emplace_back(form);
+    return forms;
+}
+
 }
 
 QtToolkit::QtToolkit()
@@ -114,14 +126,13 @@ QtToolkit::QtToolkit()
     fontconfig.join();
 }
 
-// A form's widget takes its components' widgets with it.
+// A form's window takes its components' widgets with it; the objects of
+// a form still there then find them gone.
 QtToolkit::~QtToolkit()
 {
     quitSignals_.reset();
-    for (auto& [handle, adapter] : widgets_)
-        if (adapter->IsForm())
-            delete adapter->Widget();
-    widgets_.clear();
+    for (const QPointer<FormWindow>& form : FormWindows())
+        delete form.data();
 }
 
 Handle QtToolkit::StartTimer(unsigned intervalMs, TimerEvents& events)
@@ -156,82 +167,24 @@ bool QtToolkit::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-// Nothing is on the screen until the form is shown, so the widget takes
-// its state in parts.
-MadeWidget QtToolkit::CreateWidget(WidgetKind kind, Handle parent, const WidgetState& state, WidgetEvents& events)
+Made<FormWidget> QtToolkit::CreateForm(const WidgetState& state, WidgetEvents& events)
 {
-    FormWindow* window = kind == WidgetKind::Form ? nullptr : AdapterOf(parent).Window();
-    Handle handle = nextWidget_++;
-    widgets_[handle] = MakeAdapter(kind, window, events, *tickPainter_);
-    return TellMadeState(*this, handle, state);
+    return MakeForm(state, events, fonts_, *tickPainter_);
 }
 
-void QtToolkit::DestroyWidget(Handle handle)
+Made<LabelWidget> QtToolkit::CreateLabel(FormWidget& form, const WidgetState& state)
 {
-    auto found = widgets_.find(handle);
-    if (found == widgets_.end())
-        return;
-    QWidget* widget = found->second->Widget();
-    tickPainter_->Forget(widget);
-    widgets_.erase(found);
-    firstStops_.erase(handle);
-    std::erase_if(firstStops_, [handle](const auto& entry) { return entry.second == handle; });
-    delete widget;
+    return MakeLabel(form, state, fonts_, *tickPainter_);
 }
 
-void QtToolkit::SetBounds(Handle handle, const TRect& bounds)
+Made<ButtonWidget> QtToolkit::CreateButton(FormWidget& form, const WidgetState& state, WidgetEvents& events)
 {
-    AdapterOf(handle).SetBounds(bounds);
+    return MakeButton(form, state, events, fonts_);
 }
 
-void QtToolkit::SetContentExtent(Handle form, const TSize& extent)
+Made<BevelWidget> QtToolkit::CreateBevel(FormWidget& form, const WidgetState& state)
 {
-    AdapterOf(form).Window()->SetContentExtent(QSize(extent.Width, extent.Height));
-}
-
-TSize QtToolkit::SetText(Handle handle, const AnsiString& text)
-{
-    QSize extent = AdapterOf(handle).SetText(ToQString(text));
-    return {extent.width(), extent.height()};
-}
-
-const QFont& QtToolkit::CachedFont(const TFont& font)
-{
-    for (const auto& [key, qfont] : fonts_)
-        if (key == font)
-            return qfont;
-    fonts_.emplace_back(font, ToQFont(font));
-    return fonts_.back().second;
-}
-
-TSize QtToolkit::SetFont(Handle handle, const TFont& font)
-{
-    QSize extent = AdapterOf(handle).SetFont(CachedFont(font), ToQColor(font.Color));
-    return {extent.width(), extent.height()};
-}
-
-void QtToolkit::SetColor(Handle handle, TColor color)
-{
-    AdapterOf(handle).SetColor(ToQColor(color));
-}
-
-void QtToolkit::SetTabOrder(Handle form, const std::vector<Handle>& stops)
-{
-    for (std::size_t i = 1; i < stops.size(); ++i)
-        QWidget::setTabOrder(AdapterOf(stops[i - 1]).Widget(), AdapterOf(stops[i]).Widget());
-    if (stops.empty())
-        firstStops_.erase(form);
-    else
-        firstStops_[form] = stops.front();
-}
-
-bool QtToolkit::ShowWindow(Handle form)
-{
-    auto first = firstStops_.find(form);
-    if (first != firstStops_.end())
-        AdapterOf(first->second).Widget()->setFocus(Qt::OtherFocusReason);
-    AdapterOf(form).Window()->show();
-    return true;
+    return MakeBevel(form, state);
 }
 
 void QtToolkit::RunLoop(std::function<void()> ended)
@@ -281,12 +234,6 @@ void QtToolkit::ReleaseMouseCapture()
         grabber->releaseMouse();
 }
 
-QWidget* QtToolkit::WidgetOf(Handle handle) const
-{
-    auto found = widgets_.find(handle);
-    return found == widgets_.end() ? nullptr : found->second->Widget();
-}
-
 // A PNG is named as one and read by the toolkit's own reader alone:
 // otherwise the toolkit loads every image plugin it has to ask each
 // whether it reads the bytes.
@@ -304,12 +251,9 @@ void QtToolkit::SetApplicationIcon(std::string_view image)
 
 void QtToolkit::CloseAllWindows()
 {
-    std::vector<QWidget*> windows;
-    for (const auto& [handle, adapter] : widgets_)
-        if (adapter->IsForm())
-            windows.push_back(adapter->Widget());
-    for (QWidget* window : windows)
-        window->close();
+    for (const QPointer<FormWindow>& form : FormWindows())
+        if (form)
+            form->close();
     // A box of a failed start-up has no form behind it: closing the box is
     // what lets the program end.
     for (QMessageBox* box : std::vector<QMessageBox*>(openBoxes_))

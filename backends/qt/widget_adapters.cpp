@@ -1,154 +1,240 @@
 #include "backends/qt/widget_adapters.h"
 
 #include "backends/qt/accessibility.h"
+#include "backends/qt/conversions.h"
+#include "backends/qt/font_cache.h"
 #include "backends/qt/form_window.h"
 #include "backends/qt/tick_painter.h"
 #include "backends/qt/widgets.h"
+
+#include <QPointer>
+#include <initializer_list>
+#include <memory>
+#include <utility>
 
 namespace fw::qt {
 
 namespace {
 
-void SetTextColor(QWidget* widget, const QColor& color, bool button)
+// What each of the toolkit's widgets is besides its kind.
+class QtShown {
+public:
+    // Null once it is gone.
+    virtual QWidget* Shown() const = 0;
+
+protected:
+    ~QtShown() = default;
+};
+
+void SetPaletteColor(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles, const QColor& color)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    if (button)
-        palette.setColor(QPalette::ButtonText, color);
+    for (QPalette::ColorRole role : roles)
+        palette.setColor(role, color);
     widget->setPalette(palette);
 }
 
-class FormAdapter : public WidgetAdapter {
-public:
-    explicit FormAdapter(WidgetEvents& events) : WidgetAdapter(new FormWindow(events)) {}
+TSize ExtentOf(const QSize& size)
+{
+    return {size.width(), size.height()};
+}
 
-    QWidget* Widget() const override { return Window(); }
-    void SetBounds(const TRect& bounds) override { Window()->Place(bounds); }
-    QSize SetText(const QString& text) override
+class Form final : public FormWidget, public QtShown {
+public:
+    Form(WidgetEvents& events, FontCache& fonts, TickPainter& painter)
+        : window_(new FormWindow(events)), fonts_(fonts), painter_(painter)
     {
-        Window()->setWindowTitle(text);
+    }
+    // The window takes what is left of its components' widgets with it.
+    ~Form() override
+    {
+        if (!window_)
+            return;
+        painter_.Forget(window_);
+        delete window_.data();
+    }
+
+    QWidget* Shown() const override { return window_; }
+    FormWindow& Window() const { return *window_; }
+
+    void SetBounds(const TRect& bounds) override { window_->Place(bounds); }
+    TSize SetText(const AnsiString& text) override
+    {
+        window_->setWindowTitle(ToQString(text));
         return {};
     }
     // The components inherit it through the client area.
-    QSize SetFont(const QFont& font, const QColor& color) override
+    TSize SetFont(const TFont& font) override
     {
-        Window()->Client()->setFont(font);
-        SetTextColor(Window()->Client(), color, false);
+        window_->Client()->setFont(fonts_.Of(font));
+        SetPaletteColor(window_->Client(), {QPalette::WindowText}, ToQColor(font.Color));
         return {};
     }
-    void SetColor(const QColor& color) override { Window()->SetFaceColor(color); }
+    void SetColor(TColor color) override { window_->SetFaceColor(ToQColor(color)); }
+    void SetContentExtent(const TSize& extent) override
+    {
+        window_->SetContentExtent(QSize(extent.Width, extent.Height));
+    }
+    void SetTabOrder(const std::vector<fw::Widget*>& stops) override
+    {
+        for (std::size_t i = 1; i < stops.size(); ++i)
+            QWidget::setTabOrder(QWidgetOf(stops[i - 1]), QWidgetOf(stops[i]));
+        firstStop_ = stops.empty() ? nullptr : QWidgetOf(stops.front());
+    }
+    bool Show() override
+    {
+        if (firstStop_)
+            firstStop_->setFocus(Qt::OtherFocusReason);
+        window_->show();
+        return true;
+    }
+
+private:
+    QPointer<FormWindow> window_;
+    // Focused when the form shows; none once its widget has gone.
+    QPointer<QWidget> firstStop_;
+    FontCache& fonts_;
+    TickPainter& painter_;
 };
 
 // A component in a form's client area. It shows once it has its place: a
 // widget shown before would first be sized to its own hint, which for a
 // button means laying out text in a font it will never use.
-class ChildAdapter : public WidgetAdapter {
+template <class Kind, class View>
+class Component : public Kind, public QtShown {
 public:
+    ~Component() override { delete view_.data(); }
+
+    QWidget* Shown() const override { return view_; }
+
     void SetBounds(const TRect& bounds) override
     {
-        QRect geometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-        Widget()->setGeometry(geometry);
+        view_->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
         if (!placed_) {
             placed_ = true;
-            Widget()->show();
+            view_->show();
         }
     }
 
 protected:
-    using WidgetAdapter::WidgetAdapter;
+    explicit Component(View* view) : view_(view) {}
+    View* Viewed() const { return view_; }
 
 private:
+    QPointer<View> view_;
     bool placed_ = false;
 };
 
-class LabelAdapter : public ChildAdapter {
+class Label final : public Component<LabelWidget, PlainLabel> {
 public:
-    LabelAdapter(FormWindow* window, TickPainter& painter)
-        : ChildAdapter(window), label_(new PlainLabel(window->Client())), nameChanges_(new NameChanges(label_)),
-          painter_(painter)
+    Label(FormWindow& form, FontCache& fonts, TickPainter& painter)
+        : Component(new PlainLabel(form.Client())), window_(&form), nameChanges_(new NameChanges(Viewed())),
+          fonts_(fonts), painter_(painter)
     {
+    }
+    ~Label() override
+    {
+        if (PlainLabel* label = Viewed())
+            painter_.Forget(label);
     }
 
-    QWidget* Widget() const override { return label_; }
-    QSize SetText(const QString& text) override
+    TSize SetText(const AnsiString& text) override
     {
-        painter_.Invalidate(Window(), label_, label_->SetText(text));
-        nameChanges_->Changed();
-        return label_->TextSize();
+        Repaint(Viewed()->SetText(ToQString(text)));
+        return ExtentOf(Viewed()->TextSize());
     }
-    QSize SetFont(const QFont& font, const QColor& color) override
+    TSize SetFont(const TFont& font) override
     {
-        label_->SetFont(font);
-        SetTextColor(label_, color, false);
-        return label_->TextSize();
+        Viewed()->SetFont(fonts_.Of(font));
+        SetPaletteColor(Viewed(), {QPalette::WindowText}, ToQColor(font.Color));
+        return ExtentOf(Viewed()->TextSize());
     }
-    void SetColor(const QColor& color) override
-    {
-        QPalette palette = label_->palette();
-        palette.setColor(QPalette::Window, color);
-        label_->setPalette(palette);
-    }
+    void SetColor(TColor color) override { SetPaletteColor(Viewed(), {QPalette::Window}, ToQColor(color)); }
 
 private:
-    PlainLabel* label_;
+    void Repaint(const QRect& area)
+    {
+        painter_.Invalidate(window_, Viewed(), area);
+        nameChanges_->Changed();
+    }
+
+    FormWindow* window_;
     NameChanges* nameChanges_;  // the label's child
+    FontCache& fonts_;
     TickPainter& painter_;
 };
 
 // Its face is the desktop's button face, whatever the form's colour.
-class ButtonAdapter : public ChildAdapter {
+class Button final : public Component<ButtonWidget, PushButton> {
 public:
-    ButtonAdapter(FormWindow* window, WidgetEvents& events)
-        : ChildAdapter(window), button_(new PushButton(window->Client(), events))
+    Button(FormWindow& form, WidgetEvents& events, FontCache& fonts)
+        : Component(new PushButton(form.Client(), events)), fonts_(fonts)
     {
     }
 
-    QWidget* Widget() const override { return button_; }
-    QSize SetText(const QString& text) override
+    TSize SetText(const AnsiString& text) override
     {
-        button_->setText(text);
+        Viewed()->setText(ToQString(text));
         return {};
     }
-    QSize SetFont(const QFont& font, const QColor& color) override
+    TSize SetFont(const TFont& font) override
     {
-        button_->setFont(font);
-        SetTextColor(button_, color, true);
+        Viewed()->setFont(fonts_.Of(font));
+        SetPaletteColor(Viewed(), {QPalette::WindowText, QPalette::ButtonText}, ToQColor(font.Color));
         return {};
     }
+    void SetColor(TColor) override {}
+
 private:
-    PushButton* button_;
+    FontCache& fonts_;
 };
 
 // Edges only: no text, no face.
-class BevelAdapter : public ChildAdapter {
+class Bevel final : public Component<BevelWidget, LoweredBox> {
 public:
-    explicit BevelAdapter(FormWindow* window) : ChildAdapter(window), bevel_(new LoweredBox(window->Client())) {}
-
-    QWidget* Widget() const override { return bevel_; }
-    QSize SetText(const QString&) override { return {}; }
-    QSize SetFont(const QFont&, const QColor&) override { return {}; }
-
-private:
-    LoweredBox* bevel_;
+    explicit Bevel(FormWindow& form) : Component(new LoweredBox(form.Client())) {}
 };
 
+FormWindow& WindowOf(FormWidget& form)
+{
+    return static_cast<Form&>(form).Window();
 }
 
-bool WidgetAdapter::IsForm() const
+template <class Kind, class Object>
+Made<Kind> Told(std::unique_ptr<Object> widget, const WidgetState& state)
 {
-    return Widget() == window_;
+    TSize extent = TellMadeState(*widget, state);
+    return {std::move(widget), extent};
 }
 
-std::unique_ptr<WidgetAdapter> MakeAdapter(WidgetKind kind, FormWindow* window, WidgetEvents& events,
-                                           TickPainter& painter)
+}
+
+Made<FormWidget> MakeForm(const WidgetState& state, WidgetEvents& events, FontCache& fonts, TickPainter& painter)
 {
-    switch (kind) {
-    case WidgetKind::Form: return std::make_unique<FormAdapter>(events);
-    case WidgetKind::Label: return std::make_unique<LabelAdapter>(window, painter);
-    case WidgetKind::Button: return std::make_unique<ButtonAdapter>(window, events);
-    case WidgetKind::Bevel: return std::make_unique<BevelAdapter>(window);
-    }
-    return nullptr;
+    return Told<FormWidget>(std::make_unique<Form>(events, fonts, painter), state);
+}
+
+Made<LabelWidget> MakeLabel(FormWidget& form, const WidgetState& state, FontCache& fonts, TickPainter& painter)
+{
+    return Told<LabelWidget>(std::make_unique<Label>(WindowOf(form), fonts, painter), state);
+}
+
+Made<ButtonWidget> MakeButton(FormWidget& form, const WidgetState& state, WidgetEvents& events, FontCache& fonts)
+{
+    return Told<ButtonWidget>(std::make_unique<Button>(WindowOf(form), events, fonts), state);
+}
+
+Made<BevelWidget> MakeBevel(FormWidget& form, const WidgetState& state)
+{
+    auto bevel = std::make_unique<Bevel>(WindowOf(form));
+    TellMadeState(*bevel, state);
+    return {std::move(bevel), {}};
+}
+
+QWidget* QWidgetOf(const Widget* widget)
+{
+    const auto* shown = dynamic_cast<const QtShown*>(widget);
+    return shown ? shown->Shown() : nullptr;
 }
 
 }

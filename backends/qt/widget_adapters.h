@@ -2,46 +2,28 @@
 
 #include "framework/toolkit.h"
 
-#include <QFont>
-#include <QSize>
-#include <QString>
-#include <memory>
-
 class QWidget;
 
 namespace fw::qt {
 
-class FormWindow;
+class FontCache;
 class TickPainter;
 
-// What the toolkit's calls mean for one kind of widget: each kind has its
-// own adapter, so a new kind is one new class and a line in the factory.
-class WidgetAdapter {
-public:
-    virtual ~WidgetAdapter() = default;
+// The toolkit's widgets, one class of each kind, each the owner of the Qt
+// widget that shows it. A component's Qt widget is a child of its form's
+// and goes with it; a component's object that outlives it finds it gone
+// and has nothing left to delete. Every widget is made with its whole
+// state, taken in parts before it is shown. The painter receives what a
+// label's new text needs repainted.
+Made<FormWidget> MakeForm(const WidgetState& state, WidgetEvents& events, FontCache& fonts, TickPainter& painter);
+// `form` is one that MakeForm made.
+Made<LabelWidget> MakeLabel(FormWidget& form, const WidgetState& state, FontCache& fonts, TickPainter& painter);
+Made<ButtonWidget> MakeButton(FormWidget& form, const WidgetState& state, WidgetEvents& events, FontCache& fonts);
+Made<BevelWidget> MakeBevel(FormWidget& form, const WidgetState& state);
 
-    virtual QWidget* Widget() const = 0;
-    // The form that holds the widget; a form holds itself.
-    FormWindow* Window() const { return window_; }
-    bool IsForm() const;
-
-    virtual void SetBounds(const TRect& bounds) = 0;
-    // Both return the text's extent as now laid out: 0 x 0 where no text
-    // of the component's own is laid out.
-    virtual QSize SetText(const QString& text) = 0;
-    virtual QSize SetFont(const QFont& font, const QColor& color) = 0;
-    virtual void SetColor(const QColor&) {}
-
-protected:
-    explicit WidgetAdapter(FormWindow* window) : window_(window) {}
-
-private:
-    FormWindow* window_;
-};
-
-// `window` is the form that is to hold the widget, null for a form. The
-// painter receives what a label's new text needs repainted.
-std::unique_ptr<WidgetAdapter> MakeAdapter(WidgetKind kind, FormWindow* window, WidgetEvents& events,
-                                           TickPainter& painter);
+// The Qt widget that shows one of these widgets: for a form its window.
+// Null for null, for a widget some other toolkit made, and once the Qt
+// widget is gone.
+QWidget* QWidgetOf(const Widget* widget);
 
 }

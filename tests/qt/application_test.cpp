@@ -168,7 +168,7 @@ TEST_F(EndingSignalWithABoxOpen, WhileRunningExitsWith0)
     QTimer::singleShot(100, [] {
         ASSERT_NE(Form1, nullptr);
         Form1->Button1->OnClick = [](TObject*) { throw Exception("Clock broken"); };
-        static_cast<QAbstractButton*>(QtEnvironment::toolkit->WidgetOf(Form1->Button1->Handle()))->click();
+        static_cast<QAbstractButton*>(fw::qt::QWidgetOf(Form1->Button1->Widget()))->click();
     });
     EXPECT_EQ(RunAndSignal(), 0);
     EXPECT_EQ(boxes, 1u);
@@ -201,7 +201,7 @@ TEST_F(StartUp, ClosingTheMainWindowEndsTheLoopWithStatus0)
 {
     QTimer::singleShot(100, [] {
         ASSERT_NE(Form1, nullptr);
-        QtEnvironment::toolkit->WidgetOf(Form1->Handle())->close();
+        fw::qt::QWidgetOf(Form1->Widget())->close();
     });
     EXPECT_EQ(RunBlocking(*QtEnvironment::platform, *QtEnvironment::toolkit, "counter"), 0);
     EXPECT_EQ(Form1, nullptr);

@@ -3,6 +3,7 @@
 #include "app/start.h"
 #include "backends/posix/posix_platform.h"
 #include "backends/qt/qt_toolkit.h"
+#include "backends/qt/widget_adapters.h"
 #include "backends/qt/widgets.h"
 #include "counter/counter.h"
 #include "framework/application.h"
@@ -33,7 +34,7 @@ protected:
     }
     void TearDown() override { form.reset(); }
 
-    static QWidget* Widget(const TControl* control) { return QtEnvironment::toolkit->WidgetOf(control->Handle()); }
+    static QWidget* Widget(const TControl* control) { return fw::qt::QWidgetOf(control->Widget()); }
     static fw::qt::PlainLabel* LabelOf(const TLabel* label)
     {
         return static_cast<fw::qt::PlainLabel*>(Widget(label));

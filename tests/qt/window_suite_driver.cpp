@@ -8,6 +8,7 @@
 #include "backends/posix/posix_platform.h"
 #include "backends/qt/conversions.h"
 #include "backends/qt/qt_toolkit.h"
+#include "backends/qt/widget_adapters.h"
 #include "backends/qt/widgets.h"
 #include "framework/application.h"
 #include "framework/runtime.h"
@@ -157,7 +158,7 @@ public:
 private:
     static QWidget* WidgetOf(const TControl* control)
     {
-        return control ? QtEnvironment::toolkit->WidgetOf(control->Handle()) : nullptr;
+        return control ? fw::qt::QWidgetOf(control->Widget()) : nullptr;
     }
     QWidget* Widget(std::string_view name) const { return WidgetOf(ComponentNamed(*form_, name)); }
     static std::string IconName(QMessageBox::Icon icon)
