@@ -150,6 +150,15 @@ public:
         return ExtentOf(Viewed()->TextSize());
     }
     void SetColor(TColor color) override { SetPaletteColor(Viewed(), {QPalette::Window}, ToQColor(color)); }
+    bool DigitsShareWidth() override { return Viewed()->DigitsShareWidth(); }
+    // The span counts the bytes of the text, which in a text all of ASCII
+    // are its characters; any other is laid out and repainted whole.
+    void SetTextOfSameExtent(const AnsiString& text, TextChange change) override
+    {
+        QString shown = ToQString(text);
+        Repaint(text.IsAscii() ? Viewed()->SetTextOfSameExtent(shown, change.first, change.end)
+                               : Viewed()->SetText(shown));
+    }
 
 private:
     void Repaint(const QRect& area)

@@ -24,10 +24,58 @@ PlainLabel::PlainLabel(QWidget* parent) : QWidget(parent)
 
 QRect PlainLabel::SetText(const QString& text)
 {
-    QString previous = std::exchange(text_, text);
-    bool wasRun = useRun_;
+    text_ = text;
     Prepare();
-    return wasRun && useRun_ ? ChangedFrom(previous) : rect();
+    return rect();
+}
+
+bool PlainLabel::DigitsShareWidth()
+{
+    using Digits = AsciiGlyphs::Digits;
+    if (ascii_.digits == Digits::Unknown)
+        ascii_.digits = LookUpDigits() ? Digits::ShareWidth : Digits::Differ;
+    return ascii_.digits == Digits::ShareWidth;
+}
+
+// Whether every digit has a glyph of the advance of the others; where
+// they do, how far the ink of any of them reaches.
+bool PlainLabel::LookUpDigits()
+{
+    std::size_t zero = Slot(QLatin1Char('0'));
+    if (!LookUpAscii(zero))
+        return false;
+    ascii_.digitInkLeft = ascii_.inkLeft[zero];
+    ascii_.digitInkRight = ascii_.inkRight[zero];
+    for (std::size_t slot = zero + 1; slot < zero + 10; ++slot) {
+        if (!LookUpAscii(slot) || ascii_.advance[slot] != ascii_.advance[zero])
+            return false;
+        ascii_.digitInkLeft = std::min(ascii_.digitInkLeft, ascii_.inkLeft[slot]);
+        ascii_.digitInkRight = std::max(ascii_.digitInkRight, ascii_.inkRight[slot]);
+    }
+    return true;
+}
+
+// Every glyph outside the span keeps its index and its place; within it,
+// the ink of whichever digits it held before or holds now is repainted.
+QRect PlainLabel::SetTextOfSameExtent(const QString& text, std::size_t first, std::size_t end)
+{
+    if (!useRun_ || !DigitsShareWidth() || static_cast<std::size_t>(text.size()) != indexes_.size()
+        || end > indexes_.size())
+        return SetText(text);
+    for (std::size_t i = first; i < end; ++i) {
+        QChar c = text[static_cast<qsizetype>(i)];
+        if (c.unicode() < 0x20 || c.unicode() >= 0x7F || !LookUpAscii(Slot(c)))
+            return SetText(text);
+    }
+    text_ = text;
+    if (first >= end)
+        return {};
+    for (std::size_t i = first; i < end; ++i)
+        indexes_[i] = ascii_.index[Slot(text_[static_cast<qsizetype>(i)])];
+    qreal left = positions_[first].x() + ascii_.digitInkLeft;
+    qreal right = positions_[end - 1].x() + ascii_.digitInkRight;
+    int from = static_cast<int>(std::floor(left));
+    return QRect(from, 0, static_cast<int>(std::ceil(right)) - from, height()).intersected(rect());
 }
 
 void PlainLabel::SetFont(const QFont& font)
@@ -87,34 +135,6 @@ bool PlainLabel::LayOutAscii()
     run_.setRawFont(ascii_.font);
     size_ = QSize(static_cast<int>(std::ceil(x)), lineHeight_);
     return true;
-}
-
-// Both texts are laid out alike up to their first difference; from there
-// on, the ink of either may have changed.
-QRect PlainLabel::ChangedFrom(const QString& previous) const
-{
-    qsizetype same = 0;
-    qsizetype common = std::min(previous.size(), text_.size());
-    while (same < common && previous[same] == text_[same])
-        ++same;
-    if (same == previous.size() && same == text_.size())
-        return {};
-    qreal pen = 0;
-    for (qsizetype i = 0; i < same; ++i)
-        pen += ascii_.advance[Slot(text_[i])];
-    qreal left = pen;
-    qreal right = pen;
-    for (const QString* text : std::array<const QString*, 2>{&previous, &text_}) {
-        qreal x = pen;
-        for (qsizetype i = same; i < text->size(); ++i) {
-            std::size_t slot = Slot((*text)[i]);
-            left = std::min(left, x + ascii_.inkLeft[slot]);
-            right = std::max(right, x + ascii_.inkRight[slot]);
-            x += ascii_.advance[slot];
-        }
-    }
-    int from = static_cast<int>(std::floor(left));
-    return QRect(from, 0, static_cast<int>(std::ceil(right)) - from, height()).intersected(rect());
 }
 
 void PlainLabel::Prepare()

@@ -16,8 +16,8 @@ namespace fw::qt {
 
 // One line of plain text that fills its own rectangle with its colour.
 // The text is laid out once per change and drawn from that layout, so a
-// repaint costs no shaping and a change no relayout of the form. A new
-// reading repaints only from its first changed character on.
+// repaint costs no shaping and a change no relayout of the form. A reading
+// whose digits alone moved on repaints only those.
 class PlainLabel : public QWidget {
     Q_OBJECT
 
@@ -25,8 +25,16 @@ public:
     explicit PlainLabel(QWidget* parent);
 
     const QString& text() const { return text_; }
-    // Returns the area that the new text changes, for the caller to repaint.
+    // Both return the area the new text changes, for the caller to
+    // repaint; a text laid out anew changes the whole label.
     QRect SetText(const QString& text);
+    // Whether the ten digits of the label's face share one advance, so
+    // that a text changed in digits alone keeps every glyph's place.
+    bool DigitsShareWidth();
+    // A text that differs from the one shown only in digits at the
+    // characters [first, end): only their glyphs are laid out and
+    // repainted. Anything else is taken as SetText takes it.
+    QRect SetTextOfSameExtent(const QString& text, std::size_t first, std::size_t end);
     void SetFont(const QFont& font);
     // The size of the current text, from its prepared layout.
     QSize TextSize() const { return size_; }
@@ -46,6 +54,7 @@ private:
     // a new reading is laid out without shaping.
     struct AsciiGlyphs {
         enum class Known : unsigned char { Not, Yes, Missing };
+        enum class Digits : unsigned char { Unknown, ShareWidth, Differ };
         QRawFont font;
         bool fontLooked = false;
         qreal ascent = 0;
@@ -55,12 +64,16 @@ private:
         // How far each glyph's ink reaches either side of its pen position.
         std::array<qreal, 95> inkLeft{};
         std::array<qreal, 95> inkRight{};
+        Digits digits = Digits::Unknown;
+        // Where they share it: how far the ink of any of them reaches.
+        qreal digitInkLeft = 0;
+        qreal digitInkRight = 0;
     };
 
     void Prepare();
     bool LayOutAscii();
     bool LookUpAscii(std::size_t slot);
-    QRect ChangedFrom(const QString& previous) const;
+    bool LookUpDigits();
     std::pair<std::size_t, std::size_t> GlyphsReaching(const QRect& area) const;
     static std::size_t Slot(QChar c) { return static_cast<std::size_t>(c.unicode() - 0x20); }
 

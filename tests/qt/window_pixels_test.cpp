@@ -119,9 +119,9 @@ protected:
     }
 };
 
-// Each reading follows the one before, so it repaints only from its first
-// change on: what it leaves on the screen must be the whole text drawn
-// afresh.
+// Each reading follows the one before, so one that moved on in its digits
+// alone repaints only those: what it leaves on the screen must be the
+// whole text drawn afresh.
 TEST_P(WindowReadings, ShowWhatTheToolkitDrawsOfTheirText)
 {
     TLabel* label = form->Label2;
@@ -189,8 +189,8 @@ TEST_F(WindowPixels, TicksPaintTheirReadings)
 }
 
 // What one tick changes of a label is gathered and painted when it
-// returns: a second change that starts further on than the first, and so
-// repaints less, leaves the first's on the screen too.
+// returns: a second change of other digits than the first's, which
+// repaints only its own, leaves the first's on the screen too.
 TEST_F(WindowPixels, TwoChangesOfALabelInOneTickAreBothPainted)
 {
     TLabel* label = form->Label2;

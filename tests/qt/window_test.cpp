@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <fontconfig/fontconfig.h>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -13,6 +15,7 @@
 #include <clocale>
 #include <cmath>
 #include <ios>
+#include <vector>
 
 namespace {
 
@@ -226,6 +229,91 @@ TEST_F(WindowTest, ALabelIsItsTextsAdvanceRoundedUp)
         form->Label1->SetCaption(text);
         qreal advance = QFontMetricsF(label->font()).horizontalAdvance(QString::fromLatin1(text));
         EXPECT_EQ(label->width(), static_cast<int>(std::ceil(advance))) << text << ": " << advance;
+    }
+}
+
+// Liberation Sans gives its ten digits one advance, which the label tells
+// the framework: a reading that moves on in its digits keeps its extent.
+TEST_F(WindowTest, ALabelSaysWhetherItsFacesDigitsShareOneWidth)
+{
+    for (const TLabel* label : {form->Label1, form->Label3}) {
+        QFontMetricsF metrics(LabelOf(label)->font());
+        bool share = true;
+        for (char digit = '1'; digit <= '9'; ++digit)
+            share = share && metrics.horizontalAdvance(QLatin1Char(digit)) == metrics.horizontalAdvance(QLatin1Char('0'));
+        EXPECT_TRUE(share) << label->Name();
+        EXPECT_EQ(static_cast<fw::LabelWidget*>(label->Widget())->DigitsShareWidth(), share) << label->Name();
+    }
+}
+
+// What the label repaints of a caption, once the toolkit has painted it.
+class PaintedArea : public QObject {
+public:
+    explicit PaintedArea(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+    ~PaintedArea() override { widget_->removeEventFilter(this); }
+    QRect Of(TLabel* label, const char* caption)
+    {
+        painted_ = {};
+        label->SetCaption(AnsiString::FromUtf8Lossy(caption));
+        QTest::qWait(50);
+        return painted_.boundingRect();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted_ += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+    QRegion painted_;
+};
+
+// Where the pen of each character of `text` stands in the label, which
+// lays its readings out by their advances alone.
+std::vector<qreal> Pens(const QFont& font, const QString& text)
+{
+    QFontMetricsF metrics(font);
+    std::vector<qreal> pens{0};
+    for (QChar c : text)
+        pens.push_back(pens.back() + metrics.horizontalAdvance(c));
+    return pens;
+}
+
+// A reading moved on in its digits repaints the glyphs of those alone,
+// whether the span ends the text or not; any other change, or a text not
+// all of ASCII, repaints the whole label.
+TEST_F(WindowTest, AChangeOfDigitsAloneRepaintsOnlyTheirGlyphs)
+{
+    TLabel* label = form->Label1;
+    fw::qt::PlainLabel* shown = LabelOf(label);
+    PaintedArea painted(shown);
+    painted.Of(label, "00:00:00:00");
+    std::vector<qreal> pens = Pens(shown->font(), QStringLiteral("00:00:00:00"));
+
+    QRect middle = painted.Of(label, "00:00:10:00");
+    EXPECT_EQ(Text(label), "00:00:10:00");
+    EXPECT_GT(middle.left(), pens[5]);
+    EXPECT_LE(middle.left(), pens[6]);
+    EXPECT_GE(middle.right(), pens[7] - 1);
+    EXPECT_LT(middle.right(), pens[8]);
+
+    QRect last = painted.Of(label, "00:00:10:09");
+    EXPECT_GT(last.left(), pens[9]);
+    EXPECT_EQ(last.right(), shown->rect().right());
+
+    QRect span = painted.Of(label, "00:00:11:10");
+    EXPECT_GT(span.left(), pens[6]);
+    EXPECT_LE(span.left(), pens[7]);
+    EXPECT_EQ(span.right(), shown->rect().right());
+
+    for (const char* whole : {"00:00:10:0", "綜合 00", "綜合 01"}) {
+        QRect area = painted.Of(label, whole);
+        EXPECT_EQ(area, shown->rect()) << whole;
+        EXPECT_EQ(Text(label), whole);
     }
 }
 
