@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QRegion>
 #include <fontconfig/fontconfig.h>
 #include <QScrollArea>
@@ -15,6 +16,7 @@
 #include <clocale>
 #include <cmath>
 #include <ios>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -255,7 +257,9 @@ public:
     {
         painted_ = {};
         label->SetCaption(AnsiString::FromUtf8Lossy(caption));
-        QTest::qWait(50);
+        // Whatever else the change asked for is painted by the same pass.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !painted_.isEmpty(); }, 5000)) << caption;
+        QTest::qWait(20);
         return painted_.boundingRect();
     }
 
@@ -314,6 +318,33 @@ TEST_F(WindowTest, AChangeOfDigitsAloneRepaintsOnlyTheirGlyphs)
         QRect area = painted.Of(label, whole);
         EXPECT_EQ(area, shown->rect()) << whole;
         EXPECT_EQ(Text(label), whole);
+    }
+}
+
+// A form's window takes its components' Qt widgets with it: their
+// objects, should they go after it, find nothing left to delete.
+TEST(QtWidgets, ComponentsGoneAfterTheirFormFindTheirWidgetsGone)
+{
+    struct : fw::WidgetEvents {
+    } events;
+    fw::Toolkit& toolkit = *QtEnvironment::toolkit;
+    fw::WidgetState state{"Form2", {10, 10, 200, 100}, AnsiString("Form2"), TFont(), clBtnFace, std::nullopt};
+    fw::Made<fw::FormWidget> form = toolkit.CreateForm(state, events);
+    ASSERT_NE(form.widget, nullptr);
+    state.bounds = {8, 8, 60, 20};
+    std::unique_ptr<fw::Widget> components[] = {toolkit.CreateLabel(*form.widget, state).widget,
+                                                toolkit.CreateButton(*form.widget, state, events).widget,
+                                                toolkit.CreateBevel(*form.widget, state).widget};
+    std::vector<QPointer<QWidget>> shown;
+    for (const auto& component : components) {
+        shown.emplace_back(fw::qt::QWidgetOf(component.get()));
+        EXPECT_NE(shown.back(), nullptr);
+    }
+    form.widget.reset();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i], nullptr) << i;
+        EXPECT_EQ(fw::qt::QWidgetOf(components[i].get()), nullptr) << i;
+        components[i].reset();
     }
 }
 
