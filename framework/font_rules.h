@@ -28,8 +28,9 @@ int CharacterPixels(const FontPixelHeight& height);
 // refuses a pixel size of 0, a page hides text of font-size 0).
 int CharacterPixelsToSet(int fontHeight);
 
-// The characters [first, end) of a label's new text that differ from the
-// last one it showed; the rest is the same, in the same place.
+// The code units [first, end) of a label's new text that differ from the
+// last one it showed (bytes, in a code page 950 text); the rest is the
+// same, in the same place.
 struct TextChange {
     std::size_t first = 0;
     std::size_t end = 0;
