@@ -4,6 +4,7 @@
 # by sh and bash alike, from the top of the source tree or with source_root
 # naming it; each function leaves the PIDs it starts in a variable for the
 # caller to stop.
+# shellcheck shell=sh
 
 counter_form=${source_root:-.}/counter/counter.form
 
@@ -14,6 +15,7 @@ start_x_server() {
     session_dir=$1
     shift
     Xvfb -displayfd 5 -screen 0 "${X_SCREEN:-1280x1024x24}" -nolisten tcp "$@" 5>"$session_dir/display" 2>/dev/null &
+    # shellcheck disable=SC2034 # for the scripts that source this
     x_server=$!
     for _ in $(seq 50); do [ -s "$session_dir/display" ] && break; sleep 0.1; done
     if [ ! -s "$session_dir/display" ]; then
@@ -34,6 +36,7 @@ start_a11y_bus() {
         return 1
     fi
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    # shellcheck disable=SC2034 # for the scripts that source this
     a11y_bus=$!
     for _ in $(seq 50); do
         dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
@@ -52,6 +55,7 @@ launch() {
     # Through a file: the program inherits the watcher's output and keeps
     # it open.
     "${MAP_WATCH:-build/bench/bench/qt/map_watch}" "$@" >"$session_dir/launched"
+    # shellcheck disable=SC2034 # for the scripts that source this
     read -r app mapped_ms frame_ms <"$session_dir/launched"
 }
 

@@ -23,6 +23,7 @@ lintian --info --pedantic --fail-on error,warning "$deb"
 
 PROGRAM=unpacked
 source_root=$top
+# shellcheck source=tests/program/common.sh
 . "$top/tests/program/common.sh"
 dpkg-deb -x "$deb" "$work/root"
 rm -rf "$build"

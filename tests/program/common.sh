@@ -1,9 +1,11 @@
 # Helpers for the checks that run the real program on the X server named
 # by DISPLAY (the test command provides one). Sourced by the checks in this
 # directory; PROGRAM is its path.
+# shellcheck shell=sh
 set -eu
 # The checks live two folders down; a caller elsewhere names the top.
 source_root=${source_root:-$(cd "$(dirname "$0")/../.." && pwd)}
+# shellcheck source=scripts/session.sh
 . "$source_root/scripts/session.sh"
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
