@@ -132,7 +132,9 @@ async function sizes() {
     const data = await readFile(join(folder, name));
     rows.push({ name, raw: data.length, gzip: gzipSync(data, { level: 9 }).length });
   }
-  rows.push({ name: '**total**', raw: rows.reduce((s, r) => s + r.raw, 0), gzip: rows.reduce((s, r) => s + r.gzip, 0) });
+  rows.push({
+    name: '**total**', raw: rows.reduce((s, r) => s + r.raw, 0), gzip: rows.reduce((s, r) => s + r.gzip, 0),
+  });
   return rows;
 }
 
@@ -264,7 +266,8 @@ async function measure(engine, out) {
   const marked = STARTS.filter((name) => started[name].length === START_ROUNDS);
   if (marked.length) {
     out.push('', '**The path to the first frame** (medians, ms)', '',
-      '| page | navigation → counter-started | → counter-form-shown | → first contentful paint |', '|---|---:|---:|---:|');
+      '| page | navigation → counter-started | → counter-form-shown | → first contentful paint |',
+      '|---|---:|---:|---:|');
     for (const name of marked) {
       const step = (to, from) => median(to.map((at, i) => at - (from ? from[i] : 0))).toFixed(1);
       out.push(`| ${name} | ${step(started[name])} | ${step(shown[name], started[name])} | ` +
@@ -299,7 +302,8 @@ async function cpuRows(engine, out) {
 }
 
 async function fidelityRows(engine, out) {
-  out.push('', `**Tick fidelity at 1/100秒** (${FIDELITY_SECONDS} s, both pages side by side; ticks counted / ideal)`, '',
+  out.push('',
+    `**Tick fidelity at 1/100秒** (${FIDELITY_SECONDS} s, both pages side by side; ticks counted / ideal)`, '',
     '| page | visible | hidden (minimized) |', '|---|---:|---:|');
   const visible = await fidelity(engine, false);
   const hidden = await fidelity(engine, true);

@@ -32,7 +32,8 @@ async function traceOneStart(browser, url) {
     const events = [];
     session.on('Tracing.dataCollected', (data) => events.push(...data.value));
     const complete = new Promise((done) => session.once('Tracing.tracingComplete', done));
-    await session.send('Tracing.start', { traceConfig: { includedCategories: CATEGORIES }, transferMode: 'ReportEvents' });
+    await session.send('Tracing.start',
+                       { traceConfig: { includedCategories: CATEGORIES }, transferMode: 'ReportEvents' });
     await page.goto(url);
     await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0 &&
                                      performance.getEntriesByName('counter-form-shown').length > 0,

@@ -15,7 +15,10 @@ async function accessibilityTree(page) {
   const textOf = (node) => (node.role?.value === 'StaticText' ? node.name?.value ?? '' :
     (node.childIds ?? []).map((id) => byId.get(id)).filter(Boolean).map(textOf).join(''));
   return nodes.filter((node) => !node.ignored).map((node) => ({
-    role: node.role?.value, name: node.name?.value ?? '', description: node.description?.value ?? '', text: textOf(node),
+    role: node.role?.value,
+    name: node.name?.value ?? '',
+    description: node.description?.value ?? '',
+    text: textOf(node),
   }));
 }
 
@@ -24,7 +27,8 @@ const withRole = (tree, ...roles) => tree.filter((node) => roles.includes(node.r
 const site = siteForAllTests();
 
 test('the buttons by name, and the readings as timers once a mode starts', async (t) => {
-  const page = await openClockedPage(t, site(), { time: Date.UTC(2026, 5, 1, 10, 0, 0), locale: 'en-US', timezoneId: 'UTC' });
+  const page = await openClockedPage(t, site(),
+                                     { time: Date.UTC(2026, 5, 1, 10, 0, 0), locale: 'en-US', timezoneId: 'UTC' });
   const atStart = await accessibilityTree(page);
   assert.deepEqual(withRole(atStart, 'button').map((node) => node.name), ['分', '秒', '1/10秒', '1/100秒']);
   assert.deepEqual(withRole(atStart, 'timer'), [], 'nothing is a reading before it changes');

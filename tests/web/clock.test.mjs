@@ -52,7 +52,9 @@ const LATE = [
 ];
 
 for (const [late, behindFirst, behind, waits] of LATE) {
-  test(`a tick ${late} ms late on a clock ${behindFirst} ms behind, then ${behind} ms behind: the next waits ${waits} ms`, async (t) => {
+  const name = `a tick ${late} ms late on a clock ${behindFirst} ms behind, then ${behind} ms behind: ` +
+               `the next waits ${waits} ms`;
+  test(name, async (t) => {
     const time = local(2026, 5, 1, 10, 0, 0);
     const page = await start(t, time);
     const ticks = async () => (await readings(page))[0];

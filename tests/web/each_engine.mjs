@@ -75,7 +75,9 @@ test(`${engine}: the form and its components stand where the description puts th
   const style = await page.evaluate(String((form) => {
     const label = document.querySelector(`${form} [data-name="Label3"]`);
     const computed = getComputedStyle(label);
-    return { text: label.textContent, color: computed.color, weight: Number(computed.fontWeight), size: computed.fontSize };
+    return {
+      text: label.textContent, color: computed.color, weight: Number(computed.fontWeight), size: computed.fontSize,
+    };
   }), FORM);
   assert.deepEqual(style, { text: 'Counter', color: 'rgb(0, 0, 128)', weight: 700, size: '16px' });
   assert.equal(await page.evaluate(String(() => document.title)), 'Form1');
@@ -173,7 +175,10 @@ test(`${engine}: a missing window description shows its box, no form, then the e
     const dialog = document.querySelector('dialog.counter-box[open]');
     if (!dialog) return null;
     const ok = dialog.querySelector('button').getBoundingClientRect();
-    return { contents: (${boxContentsOf})(dialog), ok: [Math.round(ok.left + ok.width / 2), Math.round(ok.top + ok.height / 2)] };
+    return {
+      contents: (${boxContentsOf})(dialog),
+      ok: [Math.round(ok.left + ok.width / 2), Math.round(ok.top + ok.height / 2)],
+    };
   }`, null, 'the box');
   assert.deepEqual(contents, {
     role: 'alertdialog', modal: true, caption: 'counter', icons: ['error'], text: 'Resource TForm1 not found.',
@@ -273,7 +278,8 @@ for (const [since, clock] of SET_BACK) {
 // The regional format changed while the page runs, by each engine's protocol.
 const localeChangeSkip = skip || host.localeChangeMissing || false;
 
-test(`${engine}: a new regional format shows from the tick after languagechange`, { skip: localeChangeSkip }, async (t) => {
+test(`${engine}: a new regional format shows from the tick after languagechange`, { skip: localeChangeSkip },
+     async (t) => {
   const page = await clockedPage(t);
   const announce = String(() => dispatchEvent(new Event('languagechange')) || true);
   await press(page, '秒');
@@ -309,7 +315,8 @@ function boxesAndCount(form) {
 const boxOfTickTodo = engine === 'webkit' &&
   'WebKit\'s IPInt tier lets a native exception thrown through call_indirect pass the catch: no box';
 
-test(`${engine}: a local date past the year 9999 raises a box at each tick`, { skip, todo: boxOfTickTodo }, async (t) => {
+test(`${engine}: a local date past the year 9999 raises a box at each tick`, { skip, todo: boxOfTickTodo },
+     async (t) => {
   const page = await clockedPage(t);
   const seconds = await page.evaluate(String((form) => {
     const button = document.querySelector(`${form} [data-name="Button2"]`).getBoundingClientRect();
@@ -325,7 +332,8 @@ test(`${engine}: a local date past the year 9999 raises a box at each tick`, { s
     text: 'Invalid argument to date encode.', buttons: ['OK'], focused: 'OK',
   };
   const contentsOfLast = `() => (${boxContentsOf})([...document.querySelectorAll('dialog.counter-box')].at(-1))`;
-  const first = await until(page, `(form) => { const state = (${boxesAndCount})(form); return state.boxes > 0 && state; }`,
+  const first = await until(page,
+                            `(form) => { const state = (${boxesAndCount})(form); return state.boxes > 0 && state; }`,
                             FORM, 'a box');
   assert.equal(first.boxes, 1);
   assert.deepEqual(await page.evaluate(contentsOfLast), box);

@@ -35,7 +35,9 @@ export function rectangles(form) {
   const result = { client: { width: client.width, height: client.height } };
   for (const element of document.querySelectorAll('.counter-client [data-name]')) {
     const r = element.getBoundingClientRect();
-    result[element.dataset.name] = { left: r.left - client.left, top: r.top - client.top, width: r.width, height: r.height };
+    result[element.dataset.name] = {
+      left: r.left - client.left, top: r.top - client.top, width: r.width, height: r.height,
+    };
     if (element.classList.contains('counter-label'))
       result[element.dataset.name].clipped = element.scrollWidth > element.clientWidth;
   }

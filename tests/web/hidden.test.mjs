@@ -26,7 +26,8 @@ test('at 1/100秒 a hidden page counts fewer ticks than the clock runs', { timeo
     const ticks = tickCount(await component(page, 'Label1').textContent());
     const clockSeconds = readingSeconds(await component(page, 'Label4').textContent(), 'a combined reading');
     const elapsed = (Date.now() - started) / 1000;
-    t.diagnostic(`after ${elapsed.toFixed(1)} s, ${HIDDEN_SECONDS} s of them hidden: ${ticks} ticks, clock ${clockSeconds} s`);
+    t.diagnostic(`after ${elapsed.toFixed(1)} s, ${HIDDEN_SECONDS} s of them hidden: ` +
+                 `${ticks} ticks, clock ${clockSeconds} s`);
 
     // The last tick may be a second old; only a throttled timer leaves the
     // count seconds behind.

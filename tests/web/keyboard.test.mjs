@@ -8,7 +8,8 @@ const focused = (page) => page.evaluate(() => document.activeElement?.dataset.na
 
 const site = siteForAllTests();
 
-const start = (t) => openClockedPage(t, site(), { time: Date.UTC(2026, 5, 1, 10, 0, 0), locale: 'en-US', timezoneId: 'UTC' });
+const start = (t) => openClockedPage(t, site(),
+                                     { time: Date.UTC(2026, 5, 1, 10, 0, 0), locale: 'en-US', timezoneId: 'UTC' });
 
 test('the focus starts on Button1 and Tab goes round the buttons in tab order', async (t) => {
   const page = await start(t);

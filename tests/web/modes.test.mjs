@@ -8,7 +8,8 @@ const site = siteForAllTests();
 
 for (const { button, period, onPress, afterTick } of MODES) {
   test(`${button} starts a tick every ${period} ms`, async (t) => {
-    const page = await openClockedPage(t, site(), { time: Date.UTC(2026, 5, 1, 10, 0, 0), locale: 'en-US', timezoneId: 'UTC' });
+    const page = await openClockedPage(t, site(),
+                                       { time: Date.UTC(2026, 5, 1, 10, 0, 0), locale: 'en-US', timezoneId: 'UTC' });
     assert.deepEqual(await readings(page), ['use Function', 'use TDateTime', '綜合上兩優點方法             ']);
     await component(page, button).click();
     assert.deepEqual(await readings(page), onPress);

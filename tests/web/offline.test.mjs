@@ -16,7 +16,8 @@ test('a reload without the network still starts the program', { timeout: 60000 }
       const registration = await navigator.serviceWorker.ready;
       const worker = registration.active;
       if (worker.state !== 'activated') {
-        await new Promise((done) => worker.addEventListener('statechange', () => worker.state === 'activated' && done()));
+        await new Promise((done) =>
+          worker.addEventListener('statechange', () => worker.state === 'activated' && done()));
       }
       return worker.state;
     });

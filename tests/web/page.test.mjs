@@ -24,7 +24,9 @@ test('the form and its components stand where the description puts them', async 
 test('the title is navy bold "Counter"', async () => {
   const style = await component(page, 'Label3').evaluate((label) => {
     const computed = getComputedStyle(label);
-    return { text: label.textContent, color: computed.color, weight: Number(computed.fontWeight), size: computed.fontSize };
+    return {
+      text: label.textContent, color: computed.color, weight: Number(computed.fontWeight), size: computed.fontSize,
+    };
   });
   assert.deepEqual(style, { text: 'Counter', color: 'rgb(0, 0, 128)', weight: 700, size: '16px' });
 });
@@ -62,7 +64,9 @@ test('the form and its labels are the buttons\' face colour', async () => {
     probe.style.backgroundColor = 'ButtonFace';
     const face = getComputedStyle(probe).backgroundColor;
     probe.remove();
-    const colours = { face, client: getComputedStyle(document.querySelector(`${form} .counter-client`)).backgroundColor };
+    const colours = {
+      face, client: getComputedStyle(document.querySelector(`${form} .counter-client`)).backgroundColor,
+    };
     for (const label of document.querySelectorAll(`${form} .counter-label`))
       colours[label.dataset.name] = getComputedStyle(label).backgroundColor;
     return colours;

@@ -74,7 +74,9 @@ export function readingOf(text, what = 'a reading') {
   const parts = text.trim().match(/^(\d+)(\D)(\d+)\2(\d+):\s*(\d+)$/);
   assert.ok(parts, `${what}: "${text}"`);
   const [hours, separator, minutes, seconds, fraction] = parts.slice(1);
-  return { hours: Number(hours), minutes: Number(minutes), seconds: Number(seconds), fraction: Number(fraction), separator };
+  return {
+    hours: Number(hours), minutes: Number(minutes), seconds: Number(seconds), fraction: Number(fraction), separator,
+  };
 }
 
 // The whole seconds of a reading with a fraction, whatever its separator.

@@ -13,7 +13,9 @@ export const MINIBROWSER = process.env.MINIBROWSER || '/usr/lib/x86_64-linux-gnu
 
 // Why WebKit cannot run here, or null.
 export function webkitMissing() {
-  if (!runnable(WEBKIT_DRIVER)) return `no WebKitWebDriver at ${WEBKIT_DRIVER} (webkit2gtk-driver; or set WEBKIT_DRIVER)`;
+  if (!runnable(WEBKIT_DRIVER)) {
+    return `no WebKitWebDriver at ${WEBKIT_DRIVER} (webkit2gtk-driver; or set WEBKIT_DRIVER)`;
+  }
   if (!runnable(MINIBROWSER)) return `no MiniBrowser at ${MINIBROWSER} (set MINIBROWSER)`;
   if (!process.env.DISPLAY) return 'WebKit\'s MiniBrowser needs an X display (DISPLAY is not set)';
   return null;
