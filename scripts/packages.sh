@@ -44,6 +44,10 @@ WINDOWS_GUEST_HOST_PACKAGES="qemu-system-x86 debootstrap"
 WEB_BUILD_PACKAGES="cmake ninja-build emscripten librsvg2-bin"
 WEB_TEST_PACKAGES="$WEB_BUILD_PACKAGES googletest chromium firefox-esr webkit2gtk-driver fonts-wqy-microhei fonts-liberation2"
 
+# The lint (scripts/lint): shellcheck, clang-format, and Node.js for eslint
+# (npm through install_npm).
+LINT_PACKAGES="shellcheck clang-format nodejs git"
+
 # Seconds to wait for another apt-get or an unattended upgrade to let go of
 # APT's locks.
 APT_LOCK_TIMEOUT=600
