@@ -123,20 +123,20 @@ public:
     HeadlessToolkit::Widget record;
 };
 
-template <class Kind>
-class HeadlessToolkit::Base : public Kind, public Recorded {
+template <class Seam>
+class HeadlessToolkit::Base : public Seam, public Recorded {
 public:
-    using Interface = Kind;
+    using Interface = Seam;
     explicit Base(HeadlessToolkit& toolkit) : Recorded(toolkit, this) {}
 
     void SetBounds(const TRect& bounds) override { Record("SetBounds", &HeadlessToolkit::Widget::bounds, bounds, &HeadlessToolkit::Widget::boundsChanges); }
     void SetName(std::string_view name) override { Told("SetName").name = name; }
 };
 
-template <class Kind>
-class HeadlessToolkit::Text : public Base<Kind> {
+template <class Seam>
+class HeadlessToolkit::Text : public Base<Seam> {
 public:
-    using Base<Kind>::Base;
+    using Base<Seam>::Base;
 
     TSize SetText(const AnsiString& text) override
     {

@@ -181,9 +181,9 @@ private:
     // A widget of the toolkit's and its record; the kinds are in the
     // source.
     class Recorded;
-    template <class Kind>
+    template <class Seam>
     class Base;
-    template <class Kind>
+    template <class Seam>
     class Text;
     class Form;
     class Label;
