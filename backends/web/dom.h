@@ -1,23 +1,56 @@
 #pragma once
 
+#include <emscripten/val.h>
+
+#include <cstdint>
+
 // The page's half of the toolkit, in dom_toolkit.js. Texts are UTF-8;
-// sizes in CSS pixels; `extent`, where given, receives a label's text
-// extent, width and height, measured by laying it out.
+// sizes in CSS pixels; `extent` receives a label's text extent, width and
+// height, measured by laying it out. A widget is the page's object for
+// its element, which the create calls hand over in the runtime's table of
+// JavaScript values; `events` is what the page passes back with each of
+// the widget's events (web_events.cpp).
 extern "C" {
+using DomObject = emscripten::EM_VAL;
+
 void counter_dom_start(void);
-// kind: "form", "label", "button" or "bevel".
-void counter_dom_create(unsigned handle, const char* kind, unsigned parent);
-void counter_dom_destroy(unsigned handle);
-void counter_dom_bounds(unsigned handle, int left, int top, int width, int height);
-void counter_dom_text(unsigned handle, const char* text, int* extent);
-void counter_dom_font(unsigned handle, const char* family, int pixels, int bold, int italic, int underline,
-                      int strikeOut, const char* color, int* extent);
+
+DomObject counter_dom_create_form(std::uintptr_t events);
+void counter_dom_form_destroy(DomObject form);
+void counter_dom_form_bounds(DomObject form, int width, int height);
+void counter_dom_form_title(DomObject form, const char* title);
+void counter_dom_form_font(DomObject form, const char* family, int pixels, int bold, int italic, int underline,
+                           int strikeOut, const char* color);
+void counter_dom_form_color(DomObject form, const char* color);
+void counter_dom_form_tab_order(DomObject form, const DomObject* stops, int count);
+void counter_dom_form_show(DomObject form);
+
+// A form's components: labels, buttons and bevels.
+DomObject counter_dom_create_label(DomObject form);
+DomObject counter_dom_create_button(DomObject form, std::uintptr_t events);
+DomObject counter_dom_create_bevel(DomObject form);
+void counter_dom_destroy(DomObject component);
+void counter_dom_place(DomObject component, int left, int top, int width, int height);
+
+// Any widget's.
+void counter_dom_name(DomObject widget, const char* name);
+
+// A label's or a button's.
+void counter_dom_color(DomObject widget, const char* color);
+
+void counter_dom_label_text(DomObject label, const char* text, int* extent);
+// A text the framework found changed only in digits of one width: set
+// with no layout asked for.
+void counter_dom_label_same_extent(DomObject label, const char* text);
+void counter_dom_label_font(DomObject label, const char* family, int pixels, int bold, int italic, int underline,
+                            int strikeOut, const char* color, int* extent);
 // Whether the ten digits of the label's font have one advance width.
-int counter_dom_digits_share_width(unsigned handle);
-void counter_dom_color(unsigned handle, const char* color);
-void counter_dom_tab_order(unsigned form, const unsigned* stops, int count);
-void counter_dom_name(unsigned handle, const char* name);
-void counter_dom_show(unsigned form);
+int counter_dom_digits_share_width(DomObject label);
+
+void counter_dom_button_text(DomObject button, const char* text);
+void counter_dom_button_font(DomObject button, const char* family, int pixels, int bold, int italic, int underline,
+                             int strikeOut, const char* color);
+
 void counter_dom_start_timer(unsigned handle, unsigned intervalMs);
 void counter_dom_stop_timer(unsigned handle);
 // icon: "error", "warning" or "information"; `cancel`: a Cancel button after OK.

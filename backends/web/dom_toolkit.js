@@ -1,9 +1,12 @@
 // The page's half of the web toolkit: each widget an element, each timer
 // an interval, each error box a modal dialog; the page's events go to the
 // module's counter_* functions (web_events.cpp). Its style: CMakeLists.txt.
+// A widget is an object of its own kind's fields, which the module holds
+// by its handle in the runtime's table of JavaScript values (Emval) and
+// hands back with every call: each call is of one kind, or of fields that
+// every kind it serves has.
 const LibraryCounterDom = {
   $CounterDom: {
-    widgets: null,   // handle -> {kind, element, form, ...}
     timers: null,    // handle -> {interval, early, due}
     digitWidths: null,  // CSS font -> whether its ten digits share one width
     measure: null,   // a 2D context, used only to measure digits
@@ -68,14 +71,59 @@ const LibraryCounterDom = {
     // A label's text's extent on one line in its font, in CSS pixels; an
     // empty text keeps the height of the last, as one line's, and needs no
     // layout (a label being made is given its font before its text).
-    extent: (widget) => {
-      if (!widget.text) return [0, widget.lineHeight];
+    extent: (label) => {
+      if (!label.text) return [0, label.lineHeight];
       const range = document.createRange();
-      range.selectNodeContents(widget.element);
+      range.selectNodeContents(label.element);
       const box = range.getBoundingClientRect();
-      const scale = widget.form ? widget.form.scale : 1;
-      widget.lineHeight = Math.ceil(box.height / scale - 0.01);
-      return [Math.ceil(box.width / scale - 0.01), widget.lineHeight];
+      const scale = label.form.scale;
+      label.lineHeight = Math.ceil(box.height / scale - 0.01);
+      return [Math.ceil(box.width / scale - 0.01), label.lineHeight];
+    },
+
+    // A label's or a button's text, as the module last set it: the first
+    // makes the element's text node, which keeps its place from then on,
+    // only its characters changing. False where there was no node yet.
+    setText: (widget, value) => {
+      widget.text = value;
+      const node = widget.element.firstChild;
+      if (!node) {
+        widget.element.textContent = value;
+        return false;
+      }
+      node.data = value;
+      return true;
+    },
+
+    // Text the program changes while its window shows is a reading: a
+    // timer to a screen reader, which reads it when asked and does not
+    // announce every change.
+    setLabelText: (label, text) => {
+      if (CounterDom.setText(label, UTF8ToString(text)) && !label.reading && label.form.shown) {
+        label.reading = true;
+        label.element.setAttribute('role', 'timer');
+      }
+    },
+
+    // On the element whose style holds the text's; answers the CSS font the
+    // digits are measured in.
+    setFont: (style, family, pixels, bold, italic, underline, strikeOut, color) => {
+      style.fontFamily = UTF8ToString(family);
+      style.fontSize = `${pixels}px`;
+      style.fontWeight = bold ? 'bold' : 'normal';
+      style.fontStyle = italic ? 'italic' : 'normal';
+      const lines = [underline && 'underline', strikeOut && 'line-through'].filter(Boolean);
+      style.textDecoration = lines.length ? lines.join(' ') : 'none';
+      style.color = UTF8ToString(color);
+      return `${italic ? 'italic ' : ''}${bold ? 'bold ' : ''}${pixels}px ${style.fontFamily}`;
+    },
+
+    // A label's, a button's or a bevel's element, in its form's client area.
+    component: (formHandle, element, className) => {
+      element.className = className;
+      const form = Emval.toValue(formHandle);
+      form.client.appendChild(element);
+      return {element, form};
     },
 
     evenDigits: (font) => {
@@ -95,7 +143,6 @@ const LibraryCounterDom = {
     },
 
     put: (out, size) => {
-      if (!out) return;
       HEAP32[out >> 2] = size[0];
       HEAP32[(out >> 2) + 1] = size[1];
     },
@@ -136,7 +183,6 @@ const LibraryCounterDom = {
     // downloaded and compiled; what follows up to counter-form-shown is the
     // program's own start.
     if (typeof performance.mark === 'function') performance.mark('counter-started');
-    CounterDom.widgets = new Map();
     CounterDom.timers = new Map();
     if (!document.getElementById('counter-style')) {
       const sheet = document.createElement('style');
@@ -147,163 +193,153 @@ const LibraryCounterDom = {
     addEventListener('languagechange', () => {
       if (!CounterDom.ended) _counter_settings_changed();
     });
-    addEventListener('resize', () => {
-      for (const widget of CounterDom.widgets.values()) if (widget.kind === 'form') CounterDom.fit(widget);
-    });
-    // Leaving the page closes its windows, as a desktop's log-off does; a
-    // page the browser keeps and brings back starts afresh.
-    addEventListener('pagehide', () => {
-      CounterDom.widgets.forEach((widget, handle) => {
-        if (widget.kind === 'form' && !CounterDom.ended) _counter_close_requested(handle);
-      });
-    });
     addEventListener('pageshow', (event) => {
       if (event.persisted) location.reload();
     });
   },
 
-  // kind: "form", "label", "button" or "bevel".
-  counter_dom_create: function(handle, kind, parent) {
-    const name = UTF8ToString(kind);
-    const widget = {kind: name, cssFont: '', lineHeight: 0, form: null, text: null};
-    if (name === 'form') {
-      widget.element = document.createElement('div');
-      widget.element.className = 'counter-form';
-      widget.element.setAttribute('role', 'group');
-      // Laid out but unseen until shown, so that its labels can be
-      // measured as the description is read.
-      widget.element.style.visibility = 'hidden';
-      widget.shown = false;
-      widget.client = document.createElement('div');
-      widget.client.className = 'counter-client';
-      widget.element.appendChild(widget.client);
-      widget.scale = 1;
-      widget.client.addEventListener('keydown', (event) => CounterDom.cycleTab(widget, event));
-      CounterDom.desktop().appendChild(widget.element);
-    } else {
-      const form = CounterDom.widgets.get(parent);
-      widget.form = form || null;
-      if (name === 'button') {
-        widget.element = document.createElement('button');
-        widget.element.type = 'button';
-        widget.element.addEventListener('click', () => _counter_clicked(handle));
-      } else {
-        widget.element = document.createElement('div');
-        if (name === 'bevel') widget.element.setAttribute('aria-hidden', 'true');
-      }
-      widget.element.className = `counter-${name}`;
-      (form ? form.client : CounterDom.desktop()).appendChild(widget.element);
-    }
-    CounterDom.widgets.set(handle, widget);
+  // `events`: what the form's close request passes back.
+  counter_dom_create_form: function(events) {
+    const form = {width: 0, height: 0, scale: 1, shown: false, stops: null};
+    form.element = document.createElement('div');
+    form.element.className = 'counter-form';
+    form.element.setAttribute('role', 'group');
+    // Laid out but unseen until shown, so that its labels can be measured
+    // as the description is read.
+    form.element.style.visibility = 'hidden';
+    form.client = document.createElement('div');
+    form.client.className = 'counter-client';
+    form.element.appendChild(form.client);
+    form.client.addEventListener('keydown', (event) => CounterDom.cycleTab(form, event));
+    CounterDom.desktop().appendChild(form.element);
+    form.refit = () => CounterDom.fit(form);
+    // Leaving the page closes its windows, as a desktop's log-off does; a
+    // page the browser keeps and brings back starts afresh (pageshow).
+    form.leave = () => {
+      if (!CounterDom.ended) _counter_close_requested(events);
+    };
+    addEventListener('resize', form.refit);
+    addEventListener('pagehide', form.leave);
+    return Emval.toHandle(form);
   },
 
-  counter_dom_destroy: function(handle) {
-    const widget = CounterDom.widgets.get(handle);
-    if (!widget) return;
-    widget.element.remove();
-    CounterDom.widgets.delete(handle);
+  counter_dom_form_destroy: function(handle) {
+    const form = Emval.toValue(handle);
+    removeEventListener('resize', form.refit);
+    removeEventListener('pagehide', form.leave);
+    form.element.remove();
   },
 
-  counter_dom_bounds: function(handle, left, top, width, height) {
-    const widget = CounterDom.widgets.get(handle);
-    if (!widget) return;
-    if (widget.kind === 'form') {
-      widget.width = width;
-      widget.height = height;
-      widget.client.style.width = `${width}px`;
-      widget.client.style.height = `${height}px`;
-      if (widget.shown) CounterDom.fit(widget);
-      return;
-    }
-    Object.assign(widget.element.style, {left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px`});
+  counter_dom_form_bounds: function(handle, width, height) {
+    const form = Emval.toValue(handle);
+    form.width = width;
+    form.height = height;
+    form.client.style.width = `${width}px`;
+    form.client.style.height = `${height}px`;
+    if (form.shown) CounterDom.fit(form);
   },
 
-  counter_dom_text: function(handle, text, extent) {
-    const widget = CounterDom.widgets.get(handle);
-    if (!widget) return;
-    const value = UTF8ToString(text);
-    if (widget.kind === 'form') {
-      document.title = value;
-      widget.element.setAttribute('aria-label', value);
-      return;
-    }
-    if (widget.kind === 'bevel') return;
-    // Only this sets a widget's text: the last one set is the one shown,
-    // and is compared without reading the page's node back.
-    if (widget.text !== value) {
-      widget.text = value;
-      const node = widget.element.firstChild;
-      if (!node) {
-        widget.element.textContent = value;
-      } else {
-        // The text node keeps its place: only its characters change.
-        node.data = value;
-        // Text the program changes while its window shows is a reading: a
-        // timer to a screen reader, which reads it when asked and does not
-        // announce every change.
-        if (widget.kind === 'label' && !widget.reading && widget.form && widget.form.shown) {
-          widget.reading = true;
-          widget.element.setAttribute('role', 'timer');
-        }
-      }
-    }
-    if (extent) CounterDom.put(extent, CounterDom.extent(widget));
+  counter_dom_form_title: function(handle, title) {
+    const value = UTF8ToString(title);
+    document.title = value;
+    Emval.toValue(handle).element.setAttribute('aria-label', value);
   },
 
-  counter_dom_font: function(handle, family, pixels, bold, italic, underline, strikeOut, color, extent) {
-    const widget = CounterDom.widgets.get(handle);
-    if (!widget) return;
-    const style = (widget.kind === 'form' ? widget.client : widget.element).style;
-    style.fontFamily = UTF8ToString(family);
-    style.fontSize = `${pixels}px`;
-    style.fontWeight = bold ? 'bold' : 'normal';
-    style.fontStyle = italic ? 'italic' : 'normal';
-    const lines = [underline && 'underline', strikeOut && 'line-through'].filter(Boolean);
-    style.textDecoration = lines.length ? lines.join(' ') : 'none';
-    style.color = UTF8ToString(color);
-    widget.cssFont = `${italic ? 'italic ' : ''}${bold ? 'bold ' : ''}${pixels}px ${style.fontFamily}`;
-    if (extent) CounterDom.put(extent, CounterDom.extent(widget));
+  counter_dom_form_font: function(handle, family, pixels, bold, italic, underline, strikeOut, color) {
+    CounterDom.setFont(Emval.toValue(handle).client.style, family, pixels, bold, italic, underline, strikeOut, color);
   },
 
-  counter_dom_digits_share_width: function(handle) {
-    const widget = CounterDom.widgets.get(handle);
-    return widget && CounterDom.evenDigits(widget.cssFont) ? 1 : 0;
-  },
-
-  counter_dom_color: function(handle, color) {
-    const widget = CounterDom.widgets.get(handle);
-    if (!widget) return;
-    (widget.kind === 'form' ? widget.client : widget.element).style.backgroundColor = UTF8ToString(color);
+  counter_dom_form_color: function(handle, color) {
+    Emval.toValue(handle).client.style.backgroundColor = UTF8ToString(color);
   },
 
   // The buttons follow one another in the page in tab order; they lie above
   // the labels and frames whatever their order.
-  counter_dom_tab_order: function(form, stops, count) {
-    const owner = CounterDom.widgets.get(form);
-    if (!owner) return;
-    owner.stops = [];
+  counter_dom_form_tab_order: function(handle, stops, count) {
+    const form = Emval.toValue(handle);
+    form.stops = [];
     for (let i = 0; i < count; ++i) {
-      const widget = CounterDom.widgets.get(HEAPU32[(stops >> 2) + i]);
-      if (!widget) continue;
-      owner.client.appendChild(widget.element);
-      owner.stops.push(widget.element);
+      const stop = Emval.toValue(HEAPU32[(stops >> 2) + i]);
+      form.client.appendChild(stop.element);
+      form.stops.push(stop.element);
     }
   },
 
-  counter_dom_name: function(handle, name) {
-    const widget = CounterDom.widgets.get(handle);
-    if (widget) widget.element.dataset.name = UTF8ToString(name);
-  },
-
-  counter_dom_show: function(form) {
-    const widget = CounterDom.widgets.get(form);
-    if (!widget) return;
-    widget.element.style.visibility = '';
-    widget.shown = true;
+  counter_dom_form_show: function(handle) {
+    const form = Emval.toValue(handle);
+    form.element.style.visibility = '';
+    form.shown = true;
     // For the page's performance timeline: the form is up.
     if (typeof performance.mark === 'function') performance.mark('counter-form-shown');
-    CounterDom.fit(widget);
-    if (widget.stops && widget.stops.length) widget.stops[0].focus();
+    CounterDom.fit(form);
+    if (form.stops && form.stops.length) form.stops[0].focus();
+  },
+
+  counter_dom_create_label: function(formHandle) {
+    const label = CounterDom.component(formHandle, document.createElement('div'), 'counter-label');
+    Object.assign(label, {text: null, cssFont: '', lineHeight: 0, reading: false});
+    return Emval.toHandle(label);
+  },
+
+  // `events`: what the button's clicks pass back.
+  counter_dom_create_button: function(formHandle, events) {
+    const element = document.createElement('button');
+    element.type = 'button';
+    element.addEventListener('click', () => _counter_clicked(events));
+    return Emval.toHandle(CounterDom.component(formHandle, element, 'counter-button'));
+  },
+
+  counter_dom_create_bevel: function(formHandle) {
+    const element = document.createElement('div');
+    element.setAttribute('aria-hidden', 'true');
+    return Emval.toHandle(CounterDom.component(formHandle, element, 'counter-bevel'));
+  },
+
+  counter_dom_destroy: function(handle) {
+    Emval.toValue(handle).element.remove();
+  },
+
+  counter_dom_place: function(handle, left, top, width, height) {
+    Object.assign(Emval.toValue(handle).element.style,
+                  {left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px`});
+  },
+
+  counter_dom_name: function(handle, name) {
+    Emval.toValue(handle).element.dataset.name = UTF8ToString(name);
+  },
+
+  counter_dom_color: function(handle, color) {
+    Emval.toValue(handle).element.style.backgroundColor = UTF8ToString(color);
+  },
+
+  counter_dom_label_text: function(handle, text, extent) {
+    const label = Emval.toValue(handle);
+    CounterDom.setLabelText(label, text);
+    CounterDom.put(extent, CounterDom.extent(label));
+  },
+
+  // The reading's path: the module has found that the text changed, in
+  // its digits only, and keeps the extent it has.
+  counter_dom_label_same_extent: function(handle, text) {
+    CounterDom.setLabelText(Emval.toValue(handle), text);
+  },
+
+  counter_dom_label_font: function(handle, family, pixels, bold, italic, underline, strikeOut, color, extent) {
+    const label = Emval.toValue(handle);
+    label.cssFont = CounterDom.setFont(label.element.style, family, pixels, bold, italic, underline, strikeOut, color);
+    CounterDom.put(extent, CounterDom.extent(label));
+  },
+
+  counter_dom_digits_share_width: function(handle) {
+    return CounterDom.evenDigits(Emval.toValue(handle).cssFont) ? 1 : 0;
+  },
+
+  counter_dom_button_text: function(handle, text) {
+    CounterDom.setText(Emval.toValue(handle), UTF8ToString(text));
+  },
+
+  counter_dom_button_font: function(handle, family, pixels, bold, italic, underline, strikeOut, color) {
+    CounterDom.setFont(Emval.toValue(handle).element.style, family, pixels, bold, italic, underline, strikeOut, color);
   },
 
   // Late ticks merge as the browser merges an interval's; a hidden page's
@@ -413,4 +449,5 @@ const LibraryCounterDom = {
 };
 
 autoAddDeps(LibraryCounterDom, '$CounterDom');
+autoAddDeps(LibraryCounterDom, '$Emval');
 mergeInto(LibraryManager.library, LibraryCounterDom);

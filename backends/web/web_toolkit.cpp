@@ -1,8 +1,7 @@
 #include "backends/web/web_toolkit.h"
 
 #include "backends/web/dom.h"
-#include "backends/web/web_fonts.h"
-#include "framework/font_rules.h"
+#include "backends/web/web_widgets.h"
 
 #include <utility>
 
@@ -11,23 +10,6 @@ namespace fw::web {
 namespace {
 
 WebToolkit* current = nullptr;
-
-// The page's name of a kind (dom_toolkit.js); the build warns of a kind
-// left out.
-const char* DomKind(WidgetKind kind)
-{
-    switch (kind) {
-    case WidgetKind::Form:
-        return "form";
-    case WidgetKind::Label:
-        return "label";
-    case WidgetKind::Button:
-        return "button";
-    case WidgetKind::Bevel:
-        return "bevel";
-    }
-    return "";
-}
 
 // The page's name of a box's icon, as dom_toolkit.js draws it.
 const char* DomIcon(BoxIcon icon)
@@ -69,20 +51,14 @@ void WebToolkit::Deliver(const std::function<void()>& event)
     loop_.Deliver(event);
 }
 
-void WebToolkit::Clicked(Handle widget)
+void WebToolkit::Clicked(WidgetEvents& widget)
 {
-    Deliver([this, widget] {
-        if (auto found = widgets_.find(widget); found != widgets_.end())
-            found->second->BackendClicked();
-    });
+    Deliver([&widget] { widget.BackendClicked(); });
 }
 
-void WebToolkit::CloseRequested(Handle form)
+void WebToolkit::CloseRequested(WidgetEvents& form)
 {
-    Deliver([this, form] {
-        if (auto found = widgets_.find(form); found != widgets_.end())
-            found->second->BackendCloseRequested();
-    });
+    Deliver([&form] { form.BackendCloseRequested(); });
 }
 
 void WebToolkit::Tick(Handle timer)
@@ -115,7 +91,7 @@ void WebToolkit::BoxClosed(int box)
 
 Handle WebToolkit::StartTimer(unsigned intervalMs, TimerEvents& events)
 {
-    Handle handle = nextHandle_++;
+    Handle handle = nextTimer_++;
     timers_[handle] = &events;
     counter_dom_start_timer(handle, intervalMs);
     return handle;
@@ -127,88 +103,24 @@ void WebToolkit::StopTimer(Handle timer)
         counter_dom_stop_timer(timer);
 }
 
-// Nothing is on the screen until the form is shown, so the widget takes
-// its state in parts.
-MadeWidget WebToolkit::CreateWidget(WidgetKind kind, Handle parent, const WidgetState& state, WidgetEvents& events)
+Made<FormWidget> WebToolkit::CreateForm(const WidgetState& state, WidgetEvents& events)
 {
-    Handle handle = nextHandle_++;
-    widgets_[handle] = &events;
-    if (kind == WidgetKind::Label)
-        labels_[handle] = {};
-    counter_dom_create(handle, DomKind(kind), parent);
-    return TellMadeState(*this, handle, state);
+    return MakeDomForm(state, events);
 }
 
-void WebToolkit::DestroyWidget(Handle widget)
+Made<LabelWidget> WebToolkit::CreateLabel(FormWidget& form, const WidgetState& state)
 {
-    labels_.erase(widget);
-    if (widgets_.erase(widget))
-        counter_dom_destroy(widget);
+    return MakeDomLabel(form, state);
 }
 
-void WebToolkit::SetBounds(Handle widget, const TRect& bounds)
+Made<ButtonWidget> WebToolkit::CreateButton(FormWidget& form, const WidgetState& state, WidgetEvents& events)
 {
-    counter_dom_bounds(widget, bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    return MakeDomButton(form, state, events);
 }
 
-TSize WebToolkit::SetText(Handle widget, const AnsiString& text)
+Made<BevelWidget> WebToolkit::CreateBevel(FormWidget& form, const WidgetState& state)
 {
-    if (!labels_.contains(widget)) {
-        counter_dom_text(widget, text.ToUtf8().c_str(), nullptr);
-        return {};
-    }
-    int extent[2] = {};
-    counter_dom_text(widget, text.ToUtf8().c_str(), extent);
-    return {extent[0], extent[1]};
-}
-
-void WebToolkit::SetTextOfSameExtent(Handle label, const AnsiString& text)
-{
-    counter_dom_text(label, text.ToUtf8().c_str(), nullptr);
-}
-
-bool WebToolkit::DigitsShareWidth(Handle label)
-{
-    auto found = labels_.find(label);
-    if (found == labels_.end())
-        return false;
-    if (!found->second)
-        found->second = counter_dom_digits_share_width(label) != 0;
-    return *found->second;
-}
-
-TSize WebToolkit::SetFont(Handle widget, const TFont& font)
-{
-    auto label = labels_.find(widget);
-    int extent[2] = {};
-    counter_dom_font(widget, CssFontFamily(font.Name).c_str(), CharacterPixelsToSet(font.Height), font.Bold,
-                     font.Italic, font.Underline, font.StrikeOut, CssColor(font.Color).c_str(),
-                     label != labels_.end() ? extent : nullptr);
-    if (label == labels_.end())
-        return {};
-    label->second.reset();
-    return {extent[0], extent[1]};
-}
-
-void WebToolkit::SetColor(Handle widget, TColor color)
-{
-    counter_dom_color(widget, CssColor(color).c_str());
-}
-
-void WebToolkit::SetTabOrder(Handle form, const std::vector<Handle>& stops)
-{
-    counter_dom_tab_order(form, stops.data(), static_cast<int>(stops.size()));
-}
-
-void WebToolkit::SetName(Handle widget, std::string_view name)
-{
-    counter_dom_name(widget, std::string(name).c_str());
-}
-
-bool WebToolkit::ShowWindow(Handle form)
-{
-    counter_dom_show(form);
-    return true;
+    return MakeDomBevel(form, state);
 }
 
 void WebToolkit::RunLoop(std::function<void()> ended)

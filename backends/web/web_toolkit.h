@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 
 namespace fw::web {
 
@@ -20,8 +19,8 @@ public:
 
     // From the page's events (web_events.cpp).
     void Deliver(const std::function<void()>& event);
-    void Clicked(Handle widget);
-    void CloseRequested(Handle form);
+    void Clicked(WidgetEvents& widget);
+    void CloseRequested(WidgetEvents& form);
     void Tick(Handle timer);
     void SettingsChanged();
     void BoxClosed(int box);
@@ -29,18 +28,10 @@ public:
     void SetDesktopEvents(DesktopEvents& events) override { desktop_ = &events; }
     Handle StartTimer(unsigned intervalMs, TimerEvents& events) override;
     void StopTimer(Handle timer) override;
-    MadeWidget CreateWidget(WidgetKind kind, Handle parent, const WidgetState& state, WidgetEvents& events) override;
-    void DestroyWidget(Handle widget) override;
-    void SetBounds(Handle widget, const TRect& bounds) override;
-    TSize SetText(Handle widget, const AnsiString& text) override;
-    TSize SetFont(Handle widget, const TFont& font) override;
-    // Asked of the page once per font.
-    bool DigitsShareWidth(Handle label) override;
-    void SetTextOfSameExtent(Handle label, const AnsiString& text) override;
-    void SetColor(Handle widget, TColor color) override;
-    void SetTabOrder(Handle form, const std::vector<Handle>& stops) override;
-    void SetName(Handle widget, std::string_view name) override;
-    bool ShowWindow(Handle form) override;
+    Made<FormWidget> CreateForm(const WidgetState& state, WidgetEvents& events) override;
+    Made<LabelWidget> CreateLabel(FormWidget& form, const WidgetState& state) override;
+    Made<ButtonWidget> CreateButton(FormWidget& form, const WidgetState& state, WidgetEvents& events) override;
+    Made<BevelWidget> CreateBevel(FormWidget& form, const WidgetState& state) override;
     void RunLoop(std::function<void()> ended) override;
     void QuitLoop() override;
     void ErrorBox(const AnsiString& text, const AnsiString& caption, BoxStyle style,
@@ -49,13 +40,9 @@ public:
 
 private:
     DesktopEvents* desktop_ = nullptr;
-    std::map<Handle, WidgetEvents*> widgets_;
-    // The labels, whose texts are measured, each with whether the digits
-    // of its font share one width, once asked.
-    std::map<Handle, std::optional<bool>> labels_;
     std::map<Handle, TimerEvents*> timers_;
     std::map<int, std::function<void()>> boxes_;
-    Handle nextHandle_ = 1;
+    Handle nextTimer_ = 1;
     int nextBox_ = 1;
     LoopEnd loop_;
 };
