@@ -16,8 +16,9 @@
 //   does both, and gives WebKit an X display when there is none)
 //   START_ROUNDS (default 15), SECONDS of CPU (default 30, in 3 rounds each,
 //   0 for none), FIDELITY_SECONDS (default 60, 0 for none);
-//   SITES="NAME=FOLDER ...": other builds of the site, whose start-ups take
-//   their turns beside the others' (each change to the start-up alone).
+//   SITES="NAME=FOLDER ...": other builds of the site, whose start-ups and
+//   CPU take their turns beside the others' (each change to the program
+//   alone).
 import { readFile } from 'node:fs/promises';
 import { cpus } from 'node:os';
 import { join } from 'node:path';
@@ -101,14 +102,15 @@ const PAGES = {
     sample: (page) => page.evaluate(() => ({ ticks: window.bare.ticks, at: performance.now() })),
   },
 };
-// The two whose ticks are compared; the CPU is also the form's.
+// The two whose ticks are compared; the CPU is also the form's and the
+// other sites'.
 const NAMES = ['counter', 'bare'];
-const CPU_NAMES = ['counter', 'form', 'bare'];
-// Whose start-ups are compared: these and the other sites.
+// Whose start-ups and CPU are compared: these and the other sites.
 const STARTS = ['counter', ...otherSites.map((site) => site.name), 'form', 'bare'];
+const CPU_NAMES = STARTS;
 for (const site of otherSites) {
   if (PAGES[site.name]) throw new Error(`SITES: "${site.name}" names a page of its own`);
-  PAGES[site.name] = { url: site.server.url };
+  PAGES[site.name] = { url: site.server.url, start: PAGES.counter.start };
 }
 // Round by round each page goes first in turn, so that none always runs on
 // a browser another has just warmed.
