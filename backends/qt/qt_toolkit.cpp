@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -102,6 +103,11 @@ QtToolkit::QtToolkit()
         posix::HonourUnhintedFaces();
     });
     qInstallMessageHandler(reportMessage);
+    // A write to the display's connection after the server has gone would
+    // end the program by SIGPIPE, with nothing said, whenever it came
+    // before the read that notices the loss. Ignored, the write fails, and
+    // the toolkit reports the broken connection as a read would.
+    std::signal(SIGPIPE, SIG_IGN);
     // The toolkit's shared-memory path costs a round trip to the X server
     // for every frame; for a window this small, sending the changed pixels
     // is cheaper for both sides.

@@ -9,6 +9,10 @@ PROGRAM=$1
 start_private_x
 [ "${2:-}" != bridge ] || start_accessibility_bus
 start_program
+# Whether the loss is noticed by a read or by a write is a race; a write
+# would kill a program that does not ignore SIGPIPE (bit 13 of SigIgn).
+ignored=$(awk '/^SigIgn:/ { print $2 }' "/proc/$pid/status")
+[ $((0x$ignored >> 12 & 1)) -eq 1 ] || fail "SIGPIPE is not ignored: a write to the lost display would kill the program"
 click_hundredths
 sleep 1
 kill "$server"
