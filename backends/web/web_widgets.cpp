@@ -63,26 +63,35 @@ public:
     void SetName(std::string_view name) override { counter_dom_name(Object(), std::string(name).c_str()); }
 };
 
-class DomForm final : public DomWidget<FormWidget> {
+// A text the page is told and never measures (a form's title, a button's
+// caption), its font and its face, each through the kind's own call.
+template <class Base, auto TextCall, auto FontCall, auto ColorCall>
+class UnmeasuredText : public Base {
 public:
-    using DomWidget::DomWidget;
-    ~DomForm() override { counter_dom_form_destroy(Object()); }
+    using Base::Base;
 
-    // The page places the form itself: only the client area's size counts.
-    void SetBounds(const TRect& bounds) override { counter_dom_form_bounds(Object(), bounds.Width, bounds.Height); }
-    // The page's title and the form's name to a screen reader; nothing is
-    // measured.
     TSize SetText(const AnsiString& text) override
     {
-        counter_dom_form_title(Object(), text.ToUtf8().c_str());
+        TextCall(this->Object(), text.ToUtf8().c_str());
         return {};
     }
     TSize SetFont(const TFont& font) override
     {
-        CssFont(font).Tell(counter_dom_form_font, Object());
+        CssFont(font).Tell(FontCall, this->Object());
         return {};
     }
-    void SetColor(TColor color) override { counter_dom_form_color(Object(), CssColor(color).c_str()); }
+    void SetColor(TColor color) override { ColorCall(this->Object(), CssColor(color).c_str()); }
+};
+
+// Its text is the page's title and the form's name to a screen reader.
+class DomForm final : public UnmeasuredText<DomWidget<FormWidget>, counter_dom_form_title, counter_dom_form_font,
+                                            counter_dom_form_color> {
+public:
+    using UnmeasuredText::UnmeasuredText;
+    ~DomForm() override { counter_dom_form_destroy(Object()); }
+
+    // The page places the form itself: only the client area's size counts.
+    void SetBounds(const TRect& bounds) override { counter_dom_form_bounds(Object(), bounds.Width, bounds.Height); }
     // Every stop is a widget of this form, so one of this toolkit's.
     void SetTabOrder(const std::vector<Widget*>& stops) override
     {
@@ -151,21 +160,10 @@ private:
 };
 
 // Only a label's text is measured.
-class DomButton final : public DomComponent<ButtonWidget> {
+class DomButton final : public UnmeasuredText<DomComponent<ButtonWidget>, counter_dom_button_text,
+                                              counter_dom_button_font, counter_dom_color> {
 public:
-    using DomComponent::DomComponent;
-
-    TSize SetText(const AnsiString& text) override
-    {
-        counter_dom_button_text(Object(), text.ToUtf8().c_str());
-        return {};
-    }
-    TSize SetFont(const TFont& font) override
-    {
-        CssFont(font).Tell(counter_dom_button_font, Object());
-        return {};
-    }
-    void SetColor(TColor color) override { counter_dom_color(Object(), CssColor(color).c_str()); }
+    using UnmeasuredText::UnmeasuredText;
 };
 
 class DomBevel final : public DomComponent<BevelWidget> {

@@ -42,7 +42,7 @@ public:
     Log log;
 
 private:
-    struct Ticker : fw::TimerEvents {
+    struct Ticker final : fw::TimerEvents {
         Ticker(TimerRig& rig, const char* name, std::function<void()> onTick)
             : rig(rig), name(name), onTick(std::move(onTick))
         {
