@@ -9,7 +9,8 @@
 // the CPU at 1/100秒 of the page's own process and of the whole browser
 // (the program against the bare page and the form written by hand), and
 // the share of the ideal ticks counted in a visible and a hidden page
-// (the program and the bare page). Prints Markdown.
+// (the program and the bare page). Prints the rows of scripts/bench-table,
+// which scripts/bench-web makes the table of.
 //
 //   COUNTER_NODE_MODULES=FOLDER node bench/web/bench.mjs SITE_FOLDER
 //   (FOLDER: where npm installed tools/web's packages; scripts/bench-web
@@ -20,7 +21,6 @@
 //   CPU take their turns beside the others' (each change to the program
 //   alone).
 import { readFile } from 'node:fs/promises';
-import { cpus } from 'node:os';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { gzipSync } from 'node:zlib';
@@ -126,7 +126,11 @@ function quartiles(values) {
   return [sorted[Math.floor((sorted.length - 1) / 4)], sorted[Math.ceil(((sorted.length - 1) * 3) / 4)]];
 }
 const kb = (bytes) => (bytes / 1024).toFixed(1);
-const ratio = (a, b) => (b > 0 ? `${(a / b).toFixed(2)}×` : '—');
+// One row of the table: the figure, its value, what it is measured against
+// in the same run and that one's value, and the aim of the ratio (or of the
+// value, where there is nothing to measure it against).
+const row = (figure, value, baseline = '', baseValue = '', aim = '') => [figure, value, baseline, baseValue, aim].join('\t');
+const note = (text) => `# ${text}`;
 
 async function sizes() {
   const rows = [];
@@ -134,9 +138,7 @@ async function sizes() {
     const data = await readFile(join(folder, name));
     rows.push({ name, raw: data.length, gzip: gzipSync(data, { level: 9 }).length });
   }
-  rows.push({
-    name: '**total**', raw: rows.reduce((s, r) => s + r.raw, 0), gzip: rows.reduce((s, r) => s + r.gzip, 0),
-  });
+  rows.push({ name: 'all three', raw: rows.reduce((s, r) => s + r.raw, 0), gzip: rows.reduce((s, r) => s + r.gzip, 0) });
   return rows;
 }
 
@@ -252,29 +254,25 @@ async function measure(engine, out) {
   const paintSource = sources.has('mark')
     ? (sources.size > 1 ? 'paint entries, some rounds the form-shown mark' : 'no paint entries: the form-shown mark')
     : "the engine's paint entries";
-  out.push('', `**Navigation to first contentful paint, and to the form-shown mark** (${START_ROUNDS} rounds, ` +
-    `ms, median and middle half; ${paintSource})`, '',
-    '| page | first contentful paint | middle half | over the form | over bare | form shown | middle half |',
-    '|---|---:|---:|---:|---:|---:|---:|');
-  for (const name of STARTS) {
-    const paint = median(paints[name]);
-    out.push(`| ${name} | ${paint.toFixed(1)} | ${middleHalf(paints[name])} | ` +
-      `${ratio(paint, median(paints.form))} | ${ratio(paint, median(paints.bare))} | ` +
-      `${median(shown[name]).toFixed(1)} | ${middleHalf(shown[name])} |`);
+  out.push(note(`${engine.description}: first contentful paint from ${paintSource}.`));
+  const at = (values) => `${median(values).toFixed(1)} (${middleHalf(values)})`;
+  const paintAim = engine.name === 'Chromium' ? '≤ 1.50' : '';
+  for (const name of STARTS.filter((page) => page !== 'bare')) {
+    const figure = `${engine.name}: navigation → first contentful paint (ms), ${name}`;
+    if (name !== 'form') out.push(row(figure, at(paints[name]), 'form', at(paints.form), name === 'counter' ? paintAim : ''));
+    out.push(row(figure, at(paints[name]), 'bare', at(paints.bare)));
+  }
+  for (const name of STARTS.filter((page) => page !== 'form')) {
+    out.push(row(`${engine.name}: navigation → form-shown mark (ms), ${name}`, at(shown[name]), 'form', at(shown.form)));
   }
   // The program's path to its first frame, by its own marks, where a
   // build sets them: the files downloaded and compiled and the runtime up,
   // then its own start, then the frame.
-  const marked = STARTS.filter((name) => started[name].length === START_ROUNDS);
-  if (marked.length) {
-    out.push('', '**The path to the first frame** (medians, ms)', '',
-      '| page | navigation → counter-started | → counter-form-shown | → first contentful paint |',
-      '|---|---:|---:|---:|');
-    for (const name of marked) {
-      const step = (to, from) => median(to.map((at, i) => at - (from ? from[i] : 0))).toFixed(1);
-      out.push(`| ${name} | ${step(started[name])} | ${step(shown[name], started[name])} | ` +
-        `${step(paints[name], shown[name])} |`);
-    }
+  for (const name of STARTS.filter((page) => started[page].length === START_ROUNDS)) {
+    const step = (to, from) => median(to.map((value, i) => value - (from ? from[i] : 0))).toFixed(1);
+    out.push(row(`${engine.name}: navigation → counter-started (ms, median), ${name}`, step(started[name])),
+      row(`${engine.name}: counter-started → counter-form-shown (ms, median), ${name}`, step(shown[name], started[name])),
+      row(`${engine.name}: counter-form-shown → first contentful paint (ms, median), ${name}`, step(paints[name], shown[name])));
   }
   if (SECONDS > 0) await cpuRows(engine, out);
   if (FIDELITY_SECONDS > 0) await fidelityRows(engine, out);
@@ -288,52 +286,51 @@ async function cpuRows(engine, out) {
       for (const key of Object.keys(spent)) cpu[name][key] += spent[key];
     }
   }
-  out.push('', `**CPU at 1/100秒** (${SECONDS} s each, ${CPU_ROUNDS} rounds; % of one CPU)`, '',
-    `| page | ${engine.rendererName} | all processes |`, '|---|---:|---:|');
-  for (const name of CPU_NAMES) {
-    const { renderer, all, wall } = cpu[name];
-    out.push(`| ${name} | ${((100 * renderer) / wall).toFixed(2)} | ${((100 * all) / wall).toFixed(2)} |`);
-  }
   // The program against the bare page, and how much of that the form
   // itself costs, written by hand.
-  const share = (name, key) => cpu[name][key] / cpu[name].wall;
-  for (const [over, under] of [['counter', 'bare'], ['counter', 'form'], ['form', 'bare']]) {
-    out.push(`| ${over} / ${under} | ${ratio(share(over, 'renderer'), share(under, 'renderer'))} | ` +
-      `${ratio(share(over, 'all'), share(under, 'all'))} |`);
+  const percent = (name, key) => ((100 * cpu[name][key]) / cpu[name].wall).toFixed(2);
+  for (const [key, what] of [['renderer', engine.rendererName], ['all', 'all processes']]) {
+    const figure = (name) => `${engine.name}: CPU at 1/100秒 over ${SECONDS} s (% of one CPU), ${what}, ${name}`;
+    for (const [over, under] of [['counter', 'bare'], ['counter', 'form'], ['form', 'bare']]) {
+      const aim = engine.name === 'Chromium' && key === 'renderer' && over === 'counter' && under === 'bare' ? '≤ 1.20' : '';
+      out.push(row(figure(over), percent(over, key), under, percent(under, key), aim));
+    }
   }
 }
 
 async function fidelityRows(engine, out) {
-  out.push('',
-    `**Tick fidelity at 1/100秒** (${FIDELITY_SECONDS} s, both pages side by side; ticks counted / ideal)`, '',
-    '| page | visible | hidden (minimized) |', '|---|---:|---:|');
   const visible = await fidelity(engine, false);
   const hidden = await fidelity(engine, true);
-  for (const name of NAMES) {
-    const share = ({ ticks, ideal }) => `${((100 * ticks) / ideal).toFixed(1)} % (${ticks} of ${Math.round(ideal)})`;
-    out.push(`| ${name} | ${share(visible[name])} | ${share(hidden[name])} |`);
+  const share = ({ ticks, ideal }) => `${((100 * ticks) / ideal).toFixed(1)} % (${ticks} of ${Math.round(ideal)})`;
+  for (const [when, shares] of [['visible', visible], ['hidden (minimized)', hidden]]) {
+    out.push(row(`${engine.name}: ticks counted at 1/100秒 over ${FIDELITY_SECONDS} s, side by side, ${when} (% of the ideal)`,
+      share(shares.counter), 'bare', share(shares.bare)));
   }
 }
 
-const out = [`${cpus().length} CPUs; ${new Date().toISOString().slice(0, 16)}Z`, ''];
+const out = [`#+ ${START_ROUNDS} start-up rounds, CPU over ${SECONDS} s in ${CPU_ROUNDS} rounds, ` +
+  `fidelity over ${FIDELITY_SECONDS} s`];
 try {
-  out.push('**What a visitor downloads**', '', '| file | raw KB | gzip -9 KB |', '|---|---:|---:|');
-  for (const row of await sizes()) out.push(`| ${row.name} | ${kb(row.raw)} | ${kb(row.gzip)} |`);
+  for (const file of await sizes()) {
+    const { name } = file;
+    out.push(row(`what a visitor downloads, ${name} (KB), raw`, kb(file.raw)),
+      row(`what a visitor downloads, ${name} (KB), gzip -9`, kb(file.gzip), '', '', name === 'all three' ? '≤ 150' : ''));
+  }
   for (const key of ENGINES) {
     const module = ALL_ENGINES[key];
     const why = module.missing();
     if (why) {
-      out.push('', `### ${module.name}`, '', `Skipped: ${why}.`);
+      out.push(note(`${module.name}: skipped, ${why}.`));
       continue;
     }
     let engine;
     try {
       engine = await module.open();
-      out.push('', `### ${engine.description}`);
+      engine.name ??= module.name;
       await measure(engine, out);
     } catch (error) {
       // One engine's failure is reported; the others are still measured.
-      out.push('', `### ${module.name}`, '', `Failed: ${error.message.split('\n')[0]}`);
+      out.push(note(`${module.name}: failed, ${error.message.split('\n')[0]}`));
       process.exitCode = 1;
     } finally {
       await engine?.close();
