@@ -99,7 +99,7 @@ const LibraryCounterCodePage = {
   $counterDecoded: function(encoding, input, length) {
     try {
       return new TextDecoder(encoding, {fatal: true}).decode(HEAPU8.slice(input, input + length));
-    } catch (e) {
+    } catch {
       return null;
     }
   },

@@ -33,7 +33,7 @@ const LibraryCounterPlatform = {
         const is = (type) => next < parts.length && parts[next].type === type;
         if (is('literal')) between = parts[next++].value;
         return is('minute') ? between : null;
-      } catch (e) {
+      } catch {
         return null;
       }
     },
@@ -78,7 +78,8 @@ const LibraryCounterPlatform = {
     name = name.slice(Math.max(name.lastIndexOf('/'), name.lastIndexOf('\\')) + 1);
     try {
       name = decodeURIComponent(name);
-    } catch (e) {
+    } catch {
+      // A name that is not valid percent-encoding is taken as it stands.
     }
     return counterNewText(name);
   },

@@ -129,7 +129,8 @@ const kb = (bytes) => (bytes / 1024).toFixed(1);
 // One row of the table: the figure, its value, what it is measured against
 // in the same run and that one's value, and the aim of the ratio (or of the
 // value, where there is nothing to measure it against).
-const row = (figure, value, baseline = '', baseValue = '', aim = '') => [figure, value, baseline, baseValue, aim].join('\t');
+const row = (figure, value, baseline = '', baseValue = '', aim = '') =>
+  [figure, value, baseline, baseValue, aim].join('\t');
 const note = (text) => `# ${text}`;
 
 async function sizes() {
@@ -138,7 +139,8 @@ async function sizes() {
     const data = await readFile(join(folder, name));
     rows.push({ name, raw: data.length, gzip: gzipSync(data, { level: 9 }).length });
   }
-  rows.push({ name: 'all three', raw: rows.reduce((s, r) => s + r.raw, 0), gzip: rows.reduce((s, r) => s + r.gzip, 0) });
+  const total = (key) => rows.reduce((sum, r) => sum + r[key], 0);
+  rows.push({ name: 'all three', raw: total('raw'), gzip: total('gzip') });
   return rows;
 }
 
@@ -259,20 +261,23 @@ async function measure(engine, out) {
   const paintAim = engine.name === 'Chromium' ? '≤ 1.50' : '';
   for (const name of STARTS.filter((page) => page !== 'bare')) {
     const figure = `${engine.name}: navigation → first contentful paint (ms), ${name}`;
-    if (name !== 'form') out.push(row(figure, at(paints[name]), 'form', at(paints.form), name === 'counter' ? paintAim : ''));
+    const aim = name === 'counter' ? paintAim : '';
+    if (name !== 'form') out.push(row(figure, at(paints[name]), 'form', at(paints.form), aim));
     out.push(row(figure, at(paints[name]), 'bare', at(paints.bare)));
   }
   for (const name of STARTS.filter((page) => page !== 'form')) {
-    out.push(row(`${engine.name}: navigation → form-shown mark (ms), ${name}`, at(shown[name]), 'form', at(shown.form)));
+    const figure = `${engine.name}: navigation → form-shown mark (ms), ${name}`;
+    out.push(row(figure, at(shown[name]), 'form', at(shown.form)));
   }
   // The program's path to its first frame, by its own marks, where a
   // build sets them: the files downloaded and compiled and the runtime up,
   // then its own start, then the frame.
   for (const name of STARTS.filter((page) => started[page].length === START_ROUNDS)) {
     const step = (to, from) => median(to.map((value, i) => value - (from ? from[i] : 0))).toFixed(1);
-    out.push(row(`${engine.name}: navigation → counter-started (ms, median), ${name}`, step(started[name])),
-      row(`${engine.name}: counter-started → counter-form-shown (ms, median), ${name}`, step(shown[name], started[name])),
-      row(`${engine.name}: counter-form-shown → first contentful paint (ms, median), ${name}`, step(paints[name], shown[name])));
+    const figure = (what) => `${engine.name}: ${what} (ms, median), ${name}`;
+    out.push(row(figure('navigation → counter-started'), step(started[name])),
+      row(figure('counter-started → counter-form-shown'), step(shown[name], started[name])),
+      row(figure('counter-form-shown → first contentful paint'), step(paints[name], shown[name])));
   }
   if (SECONDS > 0) await cpuRows(engine, out);
   if (FIDELITY_SECONDS > 0) await fidelityRows(engine, out);
@@ -292,7 +297,8 @@ async function cpuRows(engine, out) {
   for (const [key, what] of [['renderer', engine.rendererName], ['all', 'all processes']]) {
     const figure = (name) => `${engine.name}: CPU at 1/100秒 over ${SECONDS} s (% of one CPU), ${what}, ${name}`;
     for (const [over, under] of [['counter', 'bare'], ['counter', 'form'], ['form', 'bare']]) {
-      const aim = engine.name === 'Chromium' && key === 'renderer' && over === 'counter' && under === 'bare' ? '≤ 1.20' : '';
+      const aimed = engine.name === 'Chromium' && key === 'renderer' && over === 'counter' && under === 'bare';
+      const aim = aimed ? '≤ 1.20' : '';
       out.push(row(figure(over), percent(over, key), under, percent(under, key), aim));
     }
   }
@@ -303,8 +309,9 @@ async function fidelityRows(engine, out) {
   const hidden = await fidelity(engine, true);
   const share = ({ ticks, ideal }) => `${((100 * ticks) / ideal).toFixed(1)} % (${ticks} of ${Math.round(ideal)})`;
   for (const [when, shares] of [['visible', visible], ['hidden (minimized)', hidden]]) {
-    out.push(row(`${engine.name}: ticks counted at 1/100秒 over ${FIDELITY_SECONDS} s, side by side, ${when} (% of the ideal)`,
-      share(shares.counter), 'bare', share(shares.bare)));
+    const figure = `${engine.name}: ticks counted at 1/100秒 over ${FIDELITY_SECONDS} s, side by side, ${when}` +
+      ' (% of the ideal)';
+    out.push(row(figure, share(shares.counter), 'bare', share(shares.bare)));
   }
 }
 
@@ -313,8 +320,9 @@ const out = [`#+ ${START_ROUNDS} start-up rounds, CPU over ${SECONDS} s in ${CPU
 try {
   for (const file of await sizes()) {
     const { name } = file;
+    const aim = name === 'all three' ? '≤ 150' : '';
     out.push(row(`what a visitor downloads, ${name} (KB), raw`, kb(file.raw)),
-      row(`what a visitor downloads, ${name} (KB), gzip -9`, kb(file.gzip), '', '', name === 'all three' ? '≤ 150' : ''));
+      row(`what a visitor downloads, ${name} (KB), gzip -9`, kb(file.gzip), '', '', aim));
   }
   for (const key of ENGINES) {
     const module = ALL_ENGINES[key];
