@@ -15,23 +15,25 @@ struct Element {
     bool italic;
 };
 
-// Elements of running text whose own look is at most a weight and a style
-// (told here), a size (which each rule sets) or what a hidden element does
-// not show: none changes the family.
-constexpr std::array<Element, 12> Elements{{
-    {"span", false, false},
-    {"small", false, false},
-    {"abbr", false, false},
-    {"bdi", false, false},
-    {"time", false, false},
-    {"b", true, false},
-    {"strong", true, false},
-    {"i", false, true},
-    {"em", false, true},
-    {"cite", false, true},
-    {"dfn", false, true},
-    {"var", false, true},
-}};
+// Elements of running text whose own look is at most a weight and a style,
+// a size (which each rule sets) or what a hidden element does not show:
+// none changes the family. By their own weight and style, in the order
+// they are taken.
+constexpr std::array<std::string_view, 5> Plain{"span", "small", "abbr", "bdi", "time"};
+constexpr std::array<std::string_view, 2> Bold{"b", "strong"};
+constexpr std::array<std::string_view, 5> Italic{"i", "em", "cite", "dfn", "var"};
+
+constexpr auto Elements = [] {
+    std::array<Element, Plain.size() + Bold.size() + Italic.size()> all{};
+    std::size_t next = 0;
+    for (std::string_view name : Plain)
+        all[next++] = {name, false, false};
+    for (std::string_view name : Bold)
+        all[next++] = {name, true, false};
+    for (std::string_view name : Italic)
+        all[next++] = {name, false, true};
+    return all;
+}();
 
 // Each font's element: the first not yet taken of its own weight and style,
 // or else the first not taken, whose rule then sets them.
