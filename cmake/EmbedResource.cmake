@@ -11,6 +11,11 @@ function(embed_resource target name file)
     DEPENDS ${input} ${EMBED_RESOURCE_SCRIPT}
     COMMENT "Embedding ${name}")
   target_sources(${target} PRIVATE ${output})
+  # The command's rule belongs to this folder's targets alone: a target
+  # made in another folder (the form's, embedded from the backend's
+  # declaration) waits for it through a target of this folder.
+  add_custom_target(${target}_${name} DEPENDS ${output})
+  add_dependencies(${target} ${target}_${name})
   # For a backend that looks into what the program holds (the web's code
   # page seed).
   set_property(GLOBAL APPEND PROPERTY COUNTER_EMBEDDED_FILES ${input})
