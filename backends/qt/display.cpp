@@ -1,6 +1,6 @@
 #include "backends/qt/display.h"
 
-#include "backends/posix/display_sockets.h"
+#include "platforms/posix/display_sockets.h"
 
 #include <QByteArray>
 #include <QDir>

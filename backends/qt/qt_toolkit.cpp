@@ -1,7 +1,7 @@
 #include "backends/qt/qt_toolkit.h"
 
-#include "backends/posix/failure_report.h"
-#include "backends/posix/fontconfig_rules.h"
+#include "platforms/posix/failure_report.h"
+#include "platforms/posix/fontconfig_rules.h"
 #include "backends/qt/accessibility.h"
 #include "backends/qt/conversions.h"
 #include "backends/qt/display.h"

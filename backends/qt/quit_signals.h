@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backends/posix/quit_signal_pipe.h"
+#include "platforms/posix/quit_signal_pipe.h"
 
 #include <QObject>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "backends/win32/app_window.h"
 
-#include "backends/windows/wide_text.h"
+#include "platforms/windows/wide_text.h"
 #include "framework/sysutils.h"
 
 #include <algorithm>

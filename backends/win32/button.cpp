@@ -1,7 +1,7 @@
 #include "backends/win32/button.h"
 
 #include "backends/win32/fonts.h"
-#include "backends/windows/wide_text.h"
+#include "platforms/windows/wide_text.h"
 
 namespace fw::win32 {
 

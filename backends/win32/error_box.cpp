@@ -1,7 +1,7 @@
 #include "backends/win32/error_box.h"
 
 #include "backends/win32/win32_api.h"
-#include "backends/windows/wide_text.h"
+#include "platforms/windows/wide_text.h"
 
 namespace fw::win32 {
 

@@ -1,7 +1,7 @@
 #include "backends/win32/fonts.h"
 
 #include "backends/win32/dpi.h"
-#include "backends/windows/text_conversion.h"
+#include "platforms/windows/text_conversion.h"
 #include "framework/cjk_faces.h"
 #include "framework/font_rules.h"
 

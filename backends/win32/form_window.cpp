@@ -1,7 +1,7 @@
 #include "backends/win32/form_window.h"
 
 #include "backends/win32/colors.h"
-#include "backends/windows/wide_text.h"
+#include "platforms/windows/wide_text.h"
 
 #include <algorithm>
 #include <cwchar>

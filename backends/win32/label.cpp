@@ -2,7 +2,7 @@
 
 #include "backends/win32/colors.h"
 #include "backends/win32/fonts.h"
-#include "backends/windows/wide_text.h"
+#include "platforms/windows/wide_text.h"
 
 namespace fw::win32 {
 

@@ -5,7 +5,7 @@
 #include "backends/win32/error_box.h"
 #include "backends/win32/form_window.h"
 #include "backends/win32/label.h"
-#include "backends/windows/windows_platform.h"
+#include "platforms/windows/windows_platform.h"
 #include "framework/application.h"
 #include "framework/sysutils.h"
 

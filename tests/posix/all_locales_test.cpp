@@ -1,8 +1,8 @@
 // Every locale that glibc's locales-all provides: the separator is derived
 // by the rule. The oracle formats 13:45:56 with the locale's own time format
 // and takes what stands between the hour and the "45" of the minutes.
-#include "backends/posix/iconv_converter.h"
-#include "backends/posix/posix_locale.h"
+#include "platforms/posix/iconv_converter.h"
+#include "platforms/posix/posix_locale.h"
 #include "framework/time_separator.h"
 
 #include <ctime>

@@ -1,6 +1,6 @@
 // Where a desktop toolkit's display server listens: the name of a local X
 // display's socket, and whether a server answers on a socket.
-#include "backends/posix/display_sockets.h"
+#include "platforms/posix/display_sockets.h"
 
 #include <cstddef>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "backends/posix/posix_locale.h"
+#include "platforms/posix/posix_locale.h"
 #include "framework/time_separator.h"
 
 #include <gtest/gtest.h>

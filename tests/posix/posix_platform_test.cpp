@@ -1,7 +1,7 @@
 // What the POSIX platform answers of itself: the clock's fields and the
 // executable's name.
-#include "backends/posix/posix_clock.h"
-#include "backends/posix/posix_platform.h"
+#include "platforms/posix/posix_clock.h"
+#include "platforms/posix/posix_platform.h"
 
 #include <cerrno>
 #include <clocale>

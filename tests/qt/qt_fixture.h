@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/start.h"
-#include "backends/posix/posix_platform.h"
+#include "platforms/posix/posix_platform.h"
 #include "backends/qt/qt_toolkit.h"
 #include "backends/qt/widget_adapters.h"
 #include "backends/qt/widgets.h"

@@ -5,7 +5,7 @@
 
 #include "qt_fixture.h"
 
-#include "backends/posix/posix_platform.h"
+#include "platforms/posix/posix_platform.h"
 #include "backends/qt/conversions.h"
 #include "backends/qt/qt_toolkit.h"
 #include "backends/qt/widget_adapters.h"

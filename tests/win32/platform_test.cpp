@@ -1,5 +1,5 @@
 // What the Windows platform answers of itself: the clock's fields.
-#include "backends/windows/windows_platform.h"
+#include "platforms/windows/windows_platform.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

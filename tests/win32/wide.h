@@ -1,7 +1,7 @@
 #pragma once
 
 // UTF-8 as the tests write their texts, wide as the windows hold them.
-#include "backends/windows/text_conversion.h"
+#include "platforms/windows/text_conversion.h"
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,5 @@
 // The form's text as the wide API is given it to show.
-#include "backends/windows/wide_text.h"
+#include "platforms/windows/wide_text.h"
 #include "wide.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "wide.h"
 
 #include "backends/win32/win32_toolkit.h"
-#include "backends/windows/windows_platform.h"
+#include "platforms/windows/windows_platform.h"
 
 #include <windows.h>
 

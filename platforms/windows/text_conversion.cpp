@@ -1,4 +1,4 @@
-#include "backends/windows/text_conversion.h"
+#include "platforms/windows/text_conversion.h"
 
 namespace fw::windows {
 

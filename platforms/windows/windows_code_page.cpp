@@ -1,6 +1,6 @@
 #include "framework/code_page.h"
 
-#include "backends/windows/text_conversion.h"
+#include "platforms/windows/text_conversion.h"
 
 namespace fw::code_page {
 

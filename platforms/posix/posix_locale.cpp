@@ -1,6 +1,6 @@
-#include "backends/posix/posix_locale.h"
+#include "platforms/posix/posix_locale.h"
 
-#include "backends/posix/iconv_converter.h"
+#include "platforms/posix/iconv_converter.h"
 
 #include <langinfo.h>
 #include <vector>

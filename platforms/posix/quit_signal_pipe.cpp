@@ -1,4 +1,4 @@
-#include "backends/posix/quit_signal_pipe.h"
+#include "platforms/posix/quit_signal_pipe.h"
 
 #include <cerrno>
 #include <csignal>

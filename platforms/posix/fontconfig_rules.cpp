@@ -1,4 +1,4 @@
-#include "backends/posix/fontconfig_rules.h"
+#include "platforms/posix/fontconfig_rules.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,4 +1,4 @@
-#include "backends/posix/display_sockets.h"
+#include "platforms/posix/display_sockets.h"
 
 #include <cstddef>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "backends/posix/failure_report.h"
+#include "platforms/posix/failure_report.h"
 
 #include "framework/program_name.h"
 

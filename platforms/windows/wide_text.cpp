@@ -1,6 +1,6 @@
-#include "backends/windows/wide_text.h"
+#include "platforms/windows/wide_text.h"
 
-#include "backends/windows/text_conversion.h"
+#include "platforms/windows/text_conversion.h"
 
 namespace fw::windows {
 

@@ -1,8 +1,8 @@
-#include "backends/posix/posix_platform.h"
+#include "platforms/posix/posix_platform.h"
 
-#include "backends/posix/failure_report.h"
-#include "backends/posix/posix_clock.h"
-#include "backends/posix/posix_locale.h"
+#include "platforms/posix/failure_report.h"
+#include "platforms/posix/posix_clock.h"
+#include "platforms/posix/posix_locale.h"
 
 #include <cerrno>
 #include <clocale>

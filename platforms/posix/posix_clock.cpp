@@ -1,4 +1,4 @@
-#include "backends/posix/posix_clock.h"
+#include "platforms/posix/posix_clock.h"
 
 #include <ctime>
 

@@ -1,4 +1,4 @@
-#include "backends/posix/iconv_converter.h"
+#include "platforms/posix/iconv_converter.h"
 
 #include <cerrno>
 

@@ -1,7 +1,7 @@
-#include "backends/windows/windows_platform.h"
+#include "platforms/windows/windows_platform.h"
 
-#include "backends/windows/text_conversion.h"
-#include "backends/windows/wide_text.h"
+#include "platforms/windows/text_conversion.h"
+#include "platforms/windows/wide_text.h"
 #include "framework/program_name.h"
 
 #include <windows.h>
