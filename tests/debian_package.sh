@@ -23,8 +23,8 @@ lintian --info --pedantic --fail-on error,warning "$deb"
 
 PROGRAM=unpacked
 source_root=$top
-# shellcheck source=tests/program/common.sh
-. "$top/tests/program/common.sh"
+# shellcheck source=tests/qt/program/common.sh
+. "$top/tests/qt/program/common.sh"
 dpkg-deb -x "$deb" "$work/root"
 rm -rf "$build"
 PROGRAM=$work/root/usr/bin/counter

@@ -3,7 +3,7 @@
 # memory may grow by less than 256 KiB, and it writes nothing to stderr.
 PROGRAM=$1
 seconds=$2
-# shellcheck source=tests/program/common.sh
+# shellcheck source=tests/qt/program/common.sh
 . "$(dirname "$0")/common.sh"
 start_program
 click_hundredths

@@ -3,7 +3,7 @@
 # own (headless backend), with no X display in reach and no platform named,
 # so that the program chooses Wayland itself.
 PROGRAM=$1
-# shellcheck source=tests/program/common.sh
+# shellcheck source=tests/qt/program/common.sh
 . "$(dirname "$0")/common.sh"
 unset DISPLAY QT_QPA_PLATFORM
 socket=counter-wayland

@@ -2,7 +2,7 @@
 # no_files_no_sockets.sh PROGRAM: a run traced from start to SIGTERM opens
 # no file for writing and no socket but the display's.
 PROGRAM=$1
-# shellcheck source=tests/program/common.sh
+# shellcheck source=tests/qt/program/common.sh
 . "$(dirname "$0")/common.sh"
 # The toolkit asks the session bus whether accessibility is on; on a desktop
 # that is the one other connection. Here there is no bus, and none may be

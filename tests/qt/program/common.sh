@@ -4,7 +4,7 @@
 # shellcheck shell=sh
 set -eu
 # The checks live two folders down; a caller elsewhere names the top.
-source_root=${source_root:-$(cd "$(dirname "$0")/../.." && pwd)}
+source_root=${source_root:-$(cd "$(dirname "$0")/../../.." && pwd)}
 # shellcheck source=scripts/session.sh
 . "$source_root/scripts/session.sh"
 work=$(mktemp -d)

@@ -4,7 +4,7 @@
 # without a core. With "bridge", the accessibility bridge is on as well (run
 # it inside dbus-run-session): another path that may notice the loss first.
 PROGRAM=$1
-# shellcheck source=tests/program/common.sh
+# shellcheck source=tests/qt/program/common.sh
 . "$(dirname "$0")/common.sh"
 start_private_x
 [ "${2:-}" != bridge ] || start_accessibility_bus

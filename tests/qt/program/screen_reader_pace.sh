@@ -3,7 +3,7 @@
 # at 1/100秒 hears of each at most ten times a second and is left with the
 # last text once the ticks stop; run it under dbus-run-session.
 PROGRAM=$1
-# shellcheck source=tests/program/common.sh
+# shellcheck source=tests/qt/program/common.sh
 . "$(dirname "$0")/common.sh"
 start_accessibility_bus
 start_program

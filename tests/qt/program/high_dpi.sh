@@ -2,7 +2,7 @@
 # high_dpi.sh COMMAND...: runs COMMAND on an X server of its own whose
 # Xft.dpi is 192, as a desktop at 200 % sets it.
 PROGRAM=$1
-# shellcheck source=tests/program/common.sh
+# shellcheck source=tests/qt/program/common.sh
 . "$(dirname "$0")/common.sh"
 # -noreset: the resources must outlive xrdb, the server's only client yet.
 start_private_x -noreset

@@ -3,7 +3,7 @@
 # private D-Bus session (run it under dbus-run-session) with the
 # accessibility bus, on the X server named by DISPLAY.
 PROGRAM=$1
-# shellcheck source=tests/program/common.sh
+# shellcheck source=tests/qt/program/common.sh
 . "$(dirname "$0")/common.sh"
 start_accessibility_bus
 start_program

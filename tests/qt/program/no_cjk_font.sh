@@ -2,7 +2,7 @@
 # no_cjk_font.sh PROGRAM: with only a Latin font to be found, the program
 # still starts, runs at 100 Hz and ends cleanly.
 PROGRAM=$1
-# shellcheck source=tests/program/common.sh
+# shellcheck source=tests/qt/program/common.sh
 . "$(dirname "$0")/common.sh"
 cat >"$work/fonts.conf" <<CONF
 <?xml version="1.0"?>
