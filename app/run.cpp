@@ -4,8 +4,7 @@
 #include "framework/application.h"
 #include "framework/runtime.h"
 
-void RunApplication(fw::Platform& platform, fw::Toolkit& toolkit, const std::string& executableName,
-                    ProgramEnded ended)
+void RunApplication(fw::Platform& platform, fw::Toolkit& toolkit, const std::string& executableName, ProgramEnded ended)
 {
     fw::InitRuntime(platform, toolkit);
     Application->Setup(executableName);

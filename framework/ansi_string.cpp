@@ -12,7 +12,10 @@ namespace {
 std::size_t sequenceLength(std::string_view text)
 {
     auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 1;
+    std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2
+        : lead >= 0xE0 && lead <= 0xEF                ? 3
+        : lead >= 0xF0 && lead <= 0xF4                ? 4
+                                                      : 1;
     if (length > text.size())
         return 1;
     for (std::size_t i = 1; i < length; ++i)

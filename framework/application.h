@@ -31,7 +31,8 @@ public:
     void HandleException(TObject* sender);
     // In an error box: the message beside the error icon, with OK alone.
     // `closed` runs once the box has been answered.
-    void ShowException(const Exception& error, std::function<void()> closed = [] {});
+    void ShowException(
+        const Exception& error, std::function<void()> closed = [] {});
 
     void DestroyForms()
     {

@@ -22,9 +22,9 @@ struct PropertyValue {
     enum class Kind { Integer, String, Identifier, Set };
     Kind kind = Kind::Integer;
     std::int64_t integer = 0;
-    std::string text;                // UTF-8 string or identifier
+    std::string text;  // UTF-8 string or identifier
     std::vector<std::string> items;  // members of a set
-    std::string spelling;            // as written, for messages
+    std::string spelling;  // as written, for messages
     int line = 0;
 
     // Each throws an Exception naming the line and the word.

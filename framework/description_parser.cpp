@@ -67,10 +67,7 @@ public:
     }
 
 private:
-    static bool IsWordChar(char c)
-    {
-        return isAsciiLetter(c) || isAsciiDigit(c) || c == '_' || c == '.';
-    }
+    static bool IsWordChar(char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == '_' || c == '.'; }
 
     void SkipBlanks()
     {
@@ -127,10 +124,7 @@ public:
 private:
     void Advance() { current_ = lexer_.Next(); }
 
-    bool IsWord(std::string_view word) const
-    {
-        return current_.kind == Token::Kind::Word && current_.text == word;
-    }
+    bool IsWord(std::string_view word) const { return current_.kind == Token::Kind::Word && current_.text == word; }
 
     Token Expect(Token::Kind kind, std::string_view what)
     {
@@ -165,8 +159,7 @@ private:
         node.className = Expect(Token::Kind::Word, "a class name").text;
         while (!IsWord("end")) {
             if (current_.kind == Token::Kind::End)
-                DescriptionFault(current_.line, "'end' of " + node.name + " expected before the end of the text",
-                                 "");
+                DescriptionFault(current_.line, "'end' of " + node.name + " expected before the end of the text", "");
             if (IsWord("object")) {
                 node.children.push_back(ParseObject(depth + 1));
                 continue;

@@ -12,8 +12,10 @@ struct NamedColor {
 };
 
 constexpr NamedColor namedColors[] = {
-    {"clBtnFace", clBtnFace}, {"clWindowText", clWindowText}, {"clBtnShadow", clBtnShadow},
-    {"clBtnHighlight", clBtnHighlight}, {"clBlack", clBlack}, {"clNavy", clNavy}, {"clWhite", clWhite},
+    {"clBtnFace", clBtnFace},     {"clWindowText", clWindowText},
+    {"clBtnShadow", clBtnShadow}, {"clBtnHighlight", clBtnHighlight},
+    {"clBlack", clBlack},         {"clNavy", clNavy},
+    {"clWhite", clWhite},
 };
 
 }

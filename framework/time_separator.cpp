@@ -1,6 +1,5 @@
 #include "framework/time_separator.h"
 
-
 namespace fw {
 
 char TimeSeparator = ':';

@@ -90,7 +90,10 @@ const std::string Replacement = "\xEF\xBF\xBD";
 TEST(CodePage950, ShowsEachByteThatIsNoCharacterAsTheReplacementCharacter)
 {
     const ShownRow rows[] = {
-        {"a byte that leads nothing", "A\xFF" "B", "A" + Replacement + "B"},
+        {"a byte that leads nothing",
+         "A\xFF"
+         "B",
+         "A" + Replacement + "B"},
         {"a lead byte before one that cannot trail it, which is kept", "\xA4!", Replacement + "!"},
         {"a lead byte before another byte that is no character", "\xA4\xFF", Replacement + Replacement},
         {"a lead byte at the very end", OneAnsi + "\xA4", One + Replacement},

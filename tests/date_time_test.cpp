@@ -48,8 +48,8 @@ struct BadFields {
 
 void PrintTo(const BadFields& c, std::ostream* os)
 {
-    *os << c.time.year << "-" << c.time.month << "-" << c.time.day << " " << c.time.hour << ":" << c.time.minute
-        << ":" << c.time.second << "." << c.time.millisecond;
+    *os << c.time.year << "-" << c.time.month << "-" << c.time.day << " " << c.time.hour << ":" << c.time.minute << ":"
+        << c.time.second << "." << c.time.millisecond;
 }
 
 class CurrentTimeFaults : public HeadlessTest, public ::testing::WithParamInterface<BadFields> {};

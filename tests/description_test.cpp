@@ -21,7 +21,7 @@ TEST_F(FormTest, RealDescriptionBuildsTheTwelveComponents)
     EXPECT_EQ(form->Font(), TFont{});
     EXPECT_EQ(form->TextHeight(), 13);
 
-    const char* order[] = {"Bevel1", "Label1", "Bevel2", "Label2", "Label3", "Bevel3",
+    const char* order[] = {"Bevel1", "Label1",  "Bevel2",  "Label2",  "Label3",  "Bevel3",
                            "Label4", "Button1", "Button2", "Button3", "Button4", "Timer1"};
     ASSERT_EQ(form->ComponentCount(), 12);
     for (int i = 0; i < 12; ++i)
@@ -31,10 +31,11 @@ TEST_F(FormTest, RealDescriptionBuildsTheTwelveComponents)
         TControl* control;
         TRect bounds;
     };
-    for (auto [control, bounds] : {Geometry{form->Bevel1, {8, 40, 161, 41}}, Geometry{form->Bevel2, {8, 96, 161, 41}},
-                                   Geometry{form->Bevel3, {8, 152, 241, 41}}, Geometry{form->Button1, {176, 40, 73, 25}},
-                                   Geometry{form->Button2, {176, 64, 73, 25}}, Geometry{form->Button3, {176, 88, 73, 25}},
-                                   Geometry{form->Button4, {176, 112, 73, 25}}}) {
+    for (auto [control, bounds] :
+         {Geometry{form->Bevel1, {8, 40, 161, 41}}, Geometry{form->Bevel2, {8, 96, 161, 41}},
+          Geometry{form->Bevel3, {8, 152, 241, 41}}, Geometry{form->Button1, {176, 40, 73, 25}},
+          Geometry{form->Button2, {176, 64, 73, 25}}, Geometry{form->Button3, {176, 88, 73, 25}},
+          Geometry{form->Button4, {176, 112, 73, 25}}}) {
         EXPECT_EQ(control->BoundsRect(), bounds) << control->Name();
         EXPECT_EQ(backend.WidgetOf(control->Widget()).bounds, bounds) << control->Name();
     }
@@ -75,8 +76,7 @@ TEST_F(FormTest, LabelsSizeThemselvesKeepingLeftAndTop)
         for (const char* text : {"00:00:00:0", "0", "00:00:00:00:00:00"}) {
             label->SetCaption(text);
             TSize extent = fw::headless::HeadlessToolkit::Extent(label->Font(), text);
-            EXPECT_EQ(backend.WidgetOf(label->Widget()).bounds,
-                      (TRect{24, label->Top(), extent.Width, extent.Height}));
+            EXPECT_EQ(backend.WidgetOf(label->Widget()).bounds, (TRect{24, label->Top(), extent.Width, extent.Height}));
         }
     }
     EXPECT_EQ(form->Label2->Top(), 48);
@@ -101,8 +101,9 @@ TEST_F(FormTest, EachWidgetIsToldItsStateOnceWhenLoaded)
     const fw::headless::HeadlessBackend::Widget& window = backend.WidgetOf(form->Widget());
     EXPECT_EQ(window.boundsChanges, 1);
     EXPECT_EQ(Utf8(window.text), "Form1");
-    EXPECT_EQ(window.tabStops, (std::vector<fw::Widget*>{form->Button1->Widget(), form->Button2->Widget(),
-                                                        form->Button3->Widget(), form->Button4->Widget()}));
+    EXPECT_EQ(window.tabStops,
+              (std::vector<fw::Widget*>{form->Button1->Widget(), form->Button2->Widget(), form->Button3->Widget(),
+                                        form->Button4->Widget()}));
 }
 
 // The components go last made first, each widget before the window that
@@ -287,8 +288,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenCase{"UnknownClass", "Label1: TLabel", "Label1: TLable",
                    "Window description, line 22: unknown class: TLable"},
-        BrokenCase{"UnknownProperty", "    Height = 41\n  end\n  object Label1", "    Hieght = 41\n  end\n  object Label1",
-                   "Window description, line 20: unknown property: Hieght"},
+        BrokenCase{"UnknownProperty", "    Height = 41\n  end\n  object Label1",
+                   "    Hieght = 41\n  end\n  object Label1", "Window description, line 20: unknown property: Hieght"},
         BrokenCase{"UnknownField", "object Bevel3: TBevel", "object Bevel9: TBevel",
                    "Window description, line 67: unknown field: Bevel9"},
         BrokenCase{"WrongClassForField", "object Bevel3: TBevel", "object Bevel3: TLabel",
@@ -298,20 +299,22 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"BadNumber", "Left = 250", "Left = 25O", "Window description, line 2: malformed number: 25O"},
         BrokenCase{"NumberOutOfRange", "Top = 110", "Top = 99999999999",
                    "Window description, line 3: number out of range: 99999999999"},
-        BrokenCase{"NotANumber", "Width = 267", "Width = 'wide'", "Window description, line 4: a number expected: 'wide'"},
+        BrokenCase{"NotANumber", "Width = 267", "Width = 'wide'",
+                   "Window description, line 4: a number expected: 'wide'"},
         BrokenCase{"NotABoolean", "OldCreateOrder = False", "OldCreateOrder = 0",
                    "Window description, line 13: True or False expected: 0"},
         BrokenCase{"UnterminatedString", "Caption = 'Form1'", "Caption = 'Form1",
                    "Window description, line 6: unterminated string"},
         BrokenCase{"MissingEnd", "    OnTimer = Timer1Timer\n  end\nend", "    OnTimer = Timer1Timer\n  end\n",
                    "Window description, line 133: 'end' of Form1 expected before the end of the text"},
-        BrokenCase{"Truncated", "    OnTimer = Timer1Timer\n  end\nend", "    OnTimer =",
-                   "Window description, line 131: a value expected before the end of the text"},
+        BrokenCase{"Truncated", "    OnTimer = Timer1Timer\n  end\nend",
+                   "    OnTimer =", "Window description, line 131: a value expected before the end of the text"},
         BrokenCase{"Empty", "", "", "Window description, line 1: the description is empty"},
         BrokenCase{"BlanksOnly", "", "  \n\t\n", "Window description, line 3: the description is empty"},
         BrokenCase{"OtherClass", "object Form1: TForm1", "object Form1: TForm2",
                    "Window description, line 1: the description is of another class: TForm2"},
-        BrokenCase{"UnknownColour", "Color = clBtnFace", "Color = clPink", "Window description, line 7: unknown colour: clPink"},
+        BrokenCase{"UnknownColour", "Color = clBtnFace", "Color = clPink",
+                   "Window description, line 7: unknown colour: clPink"},
         BrokenCase{"NotInCodePage", "Caption = 'Counter'", "Caption = '\xF0\x9F\x98\x80'",
                    "Window description, line 59: Text cannot be held in code page 950: '?'"},
         // What code page 950 holds of the word is shown; each character it
@@ -322,18 +325,22 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"OtherResolution", "PixelsPerInch = 96", "PixelsPerInch = 120",
                    "Window description, line 14: unsupported resolution: 120"},
         // Only the look that is drawn: a bevel has no other and no face.
-        BrokenCase{"BevelFrame", "    Height = 41\n  end\n  object Label1", "    Shape = bsFrame\n  end\n  object Label1",
+        BrokenCase{"BevelFrame", "    Height = 41\n  end\n  object Label1",
+                   "    Shape = bsFrame\n  end\n  object Label1",
                    "Window description, line 20: unsupported bevel shape: bsFrame"},
-        BrokenCase{"BevelRaised", "    Height = 41\n  end\n  object Label1", "    Style = bsRaised\n  end\n  object Label1",
+        BrokenCase{"BevelRaised", "    Height = 41\n  end\n  object Label1",
+                   "    Style = bsRaised\n  end\n  object Label1",
                    "Window description, line 20: unsupported bevel style: bsRaised"},
-        BrokenCase{"BevelColour", "    Height = 41\n  end\n  object Label1", "    Color = clRed\n  end\n  object Label1",
-                   "Window description, line 20: unknown property: Color"},
-        BrokenCase{"NestedTooDeep", "", std::string(1000, 'x').replace(0, 1000, [] {
-                       std::string s;
-                       for (int i = 0; i < 40; ++i)
-                           s += "object A: TForm1\n";
-                       return s;
-                   }()),
+        BrokenCase{"BevelColour", "    Height = 41\n  end\n  object Label1",
+                   "    Color = clRed\n  end\n  object Label1", "Window description, line 20: unknown property: Color"},
+        BrokenCase{"NestedTooDeep", "",
+                   std::string(1000, 'x').replace(0, 1000,
+                                                  [] {
+                                                      std::string s;
+                                                      for (int i = 0; i < 40; ++i)
+                                                          s += "object A: TForm1\n";
+                                                      return s;
+                                                  }()),
                    "Window description, line 33: objects nested too deeply: object"},
         BrokenCase{"UnterminatedAtTheEnd", "", "object Form1: TForm1\n  Caption = 'Form1",
                    "Window description, line 2: unterminated string"},
@@ -346,8 +353,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Window description, line 16: a component name expected: :"},
         BrokenCase{"ColonMistyped", "object Form1: TForm1", "object Form1; TForm1",
                    "Window description, line 1: ':' expected: ;"},
-        BrokenCase{"ClassNameCutOff", "", "object Form1:",
-                   "Window description, line 1: a class name expected before the end of the text"},
+        BrokenCase{"ClassNameCutOff", "",
+                   "object Form1:", "Window description, line 1: a class name expected before the end of the text"},
         BrokenCase{"PropertyNameQuoted", "    Height = 41\n  end\n  object Label1",
                    "    'Height' = 41\n  end\n  object Label1",
                    "Window description, line 20: a property name expected: 'Height'"},
@@ -454,8 +461,9 @@ TEST_P(RangedProperty, TakesBothEndsAndRefusesOneBeyond)
             TForm1 form(nullptr);
             ADD_FAILURE() << beyond << " taken";
         } catch (const Exception& error) {
-            EXPECT_EQ(Utf8(error.Message()), "Window description, line " + std::to_string(c.line)
-                                                 + ": number out of range: " + std::to_string(beyond));
+            EXPECT_EQ(Utf8(error.Message()),
+                      "Window description, line " + std::to_string(c.line)
+                          + ": number out of range: " + std::to_string(beyond));
         }
         EXPECT_EQ(backend.WidgetCount(), 0u) << beyond;
     }
@@ -463,20 +471,18 @@ TEST_P(RangedProperty, TakesBothEndsAndRefusesOneBeyond)
 
 INSTANTIATE_TEST_SUITE_P(
     Properties, RangedProperty,
-    ::testing::Values(RangeCase{"Left", "Left = 250", -100000, 100000, 2, [](const TForm1& f) { return f.Left(); }},
-                      RangeCase{"Top", "Top = 110", -100000, 100000, 3, [](const TForm1& f) { return f.Top(); }},
-                      RangeCase{"Width", "Width = 267", 0, 100000, 4, [](const TForm1& f) { return f.Width(); }},
-                      RangeCase{"Height", "Height = 238", 0, 100000, 5, [](const TForm1& f) { return f.Height(); }},
-                      RangeCase{"Colour", "Color = clBtnFace", 0, 0xFFFFFF, 7,
-                                [](const TForm1& f) { return std::int64_t{f.Color()}; }},
-                      RangeCase{"FontHeight", "Font.Height = -11", -1000, 1000, 10,
-                                [](const TForm1& f) { return f.Font().Height; }},
-                      RangeCase{"TextHeight", "TextHeight = 13", 0, 10000, 15,
-                                [](const TForm1& f) { return f.TextHeight(); }},
-                      RangeCase{"TabOrder", "TabOrder = 3", 0, 32767, 125,
-                                [](const TForm1& f) { return f.Button4->TabOrder(); }},
-                      RangeCase{"Interval", "Enabled = False", 0, INT_MAX, 129,
-                                [](const TForm1& f) { return std::int64_t{f.Timer1->Interval()}; }, "Interval"}),
+    ::testing::Values(
+        RangeCase{"Left", "Left = 250", -100000, 100000, 2, [](const TForm1& f) { return f.Left(); }},
+        RangeCase{"Top", "Top = 110", -100000, 100000, 3, [](const TForm1& f) { return f.Top(); }},
+        RangeCase{"Width", "Width = 267", 0, 100000, 4, [](const TForm1& f) { return f.Width(); }},
+        RangeCase{"Height", "Height = 238", 0, 100000, 5, [](const TForm1& f) { return f.Height(); }},
+        RangeCase{"Colour", "Color = clBtnFace", 0, 0xFFFFFF, 7,
+                  [](const TForm1& f) { return std::int64_t{f.Color()}; }},
+        RangeCase{"FontHeight", "Font.Height = -11", -1000, 1000, 10, [](const TForm1& f) { return f.Font().Height; }},
+        RangeCase{"TextHeight", "TextHeight = 13", 0, 10000, 15, [](const TForm1& f) { return f.TextHeight(); }},
+        RangeCase{"TabOrder", "TabOrder = 3", 0, 32767, 125, [](const TForm1& f) { return f.Button4->TabOrder(); }},
+        RangeCase{"Interval", "Enabled = False", 0, INT_MAX, 129,
+                  [](const TForm1& f) { return std::int64_t{f.Timer1->Interval()}; }, "Interval"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What the description may say that the real one does not, and how it is
@@ -520,26 +526,29 @@ TEST_P(EditedDescription, IsReadAsWritten)
 INSTANTIATE_TEST_SUITE_P(
     Cases, EditedDescription,
     ::testing::Values(
-        EditedCase{"APlusSign", {{"Left = 250", "Left = +250"}},
+        EditedCase{"APlusSign",
+                   {{"Left = 250", "Left = +250"}},
                    [](const TForm1& f, const auto&) { EXPECT_EQ(f.Left(), 250); }},
-        EditedCase{"LinesEndingInCrLf", {{"Left = 250\n  Top = 110\n", "Left = 250\r\n  Top = 110\r\n"}},
+        EditedCase{"LinesEndingInCrLf",
+                   {{"Left = 250\n  Top = 110\n", "Left = 250\r\n  Top = 110\r\n"}},
                    [](const TForm1& f, const auto&) {
                        EXPECT_EQ(f.Left(), 250);
                        EXPECT_EQ(f.Top(), 110);
                    }},
-        EditedCase{"ADoubledQuote", {{"Caption = 'Form1'", "Caption = 'It''s'"}},
+        EditedCase{"ADoubledQuote",
+                   {{"Caption = 'Form1'", "Caption = 'It''s'"}},
                    [](const TForm1& f, const auto& backend) {
                        EXPECT_EQ(Utf8(f.Caption()), "It's");
                        EXPECT_EQ(Utf8(backend.WidgetOf(f.Widget()).text), "It's");
                    }},
         // Taken after its own font, the form's replaces it.
-        EditedCase{"ParentFontTrue",
-                   {{"    Font.Style = [fsBold]\n    ParentFont = False",
-                     "    Font.Style = [fsBold]\n    ParentFont = True"}},
-                   [](const TForm1& f, const auto&) {
-                       EXPECT_TRUE(f.Label3->ParentFont());
-                       EXPECT_EQ(f.Label3->Font(), f.Font());
-                   }},
+        EditedCase{
+            "ParentFontTrue",
+            {{"    Font.Style = [fsBold]\n    ParentFont = False", "    Font.Style = [fsBold]\n    ParentFont = True"}},
+            [](const TForm1& f, const auto&) {
+                EXPECT_TRUE(f.Label3->ParentFont());
+                EXPECT_EQ(f.Label3->Font(), f.Font());
+            }},
         EditedCase{"CharacterSets",
                    {{"  Font.Charset = DEFAULT_CHARSET\n  Font.Color", "  Font.Charset = ANSI_CHARSET\n  Font.Color"},
                     {"'use Function'\n    Font.Charset = DEFAULT_CHARSET",
@@ -565,32 +574,35 @@ INSTANTIATE_TEST_SUITE_P(
         EditedCase{"TheBevelsOnlyLookNamed",
                    {{"    Height = 41\n  end\n  object Label1",
                      "    Height = 41\n    Shape = bsBox\n    Style = bsLowered\n  end\n  object Label1"}},
-                   [](const TForm1& f, const auto&) { EXPECT_EQ(f.Bevel1->BoundsRect(), (TRect{8, 40, 161, 41})); }},
+                   [](const TForm1& f, const auto&) {
+                       EXPECT_EQ(f.Bevel1->BoundsRect(), (TRect{8, 40, 161, 41}));
+                   }},
         // A plain colour is 0x00BBGGRR; a role, the desktop palette's index
         // with the high byte set.
-        EditedCase{"EachNamedColour",
-                   {{"Color = clBtnFace", "Color = clBtnShadow"},
-                    {"  Font.Color = clWindowText\n  Font.Height = -11",
-                     "  Font.Color = clBtnHighlight\n  Font.Height = -11"},
-                    {"'use Function'\n    Font.Charset = DEFAULT_CHARSET\n    Font.Color = clWindowText",
-                     "'use Function'\n    Font.Charset = DEFAULT_CHARSET\n    Font.Color = clBlack"},
-                    {"'use TDateTime'\n    Font.Charset = DEFAULT_CHARSET\n    Font.Color = clWindowText",
-                     "'use TDateTime'\n    Font.Charset = DEFAULT_CHARSET\n    Font.Color = clWhite"},
-                    {"    ParentFont = False\n  end\n  object Button1",
-                     "    ParentFont = False\n    Color = clBtnFace\n  end\n  object Button1"}},
-                   [](const TForm1& f, const auto&) {
-                       EXPECT_EQ(f.Color(), 0xFF000010u);
-                       EXPECT_EQ(f.Label1->Color(), 0xFF000010u);
-                       EXPECT_EQ(f.Font().Color, 0xFF000014u);
-                       EXPECT_EQ(f.Label1->Font().Color, 0x000000u);
-                       EXPECT_EQ(f.Label2->Font().Color, 0xFFFFFFu);
-                       EXPECT_EQ(f.Label3->Font().Color, 0x800000u);
-                       EXPECT_EQ(f.Label4->Font().Color, 0xFF000008u);
-                       EXPECT_EQ(f.Label4->Color(), 0xFF00000Fu);
-                   }},
+        EditedCase{
+            "EachNamedColour",
+            {{"Color = clBtnFace", "Color = clBtnShadow"},
+             {"  Font.Color = clWindowText\n  Font.Height = -11", "  Font.Color = clBtnHighlight\n  Font.Height = -11"},
+             {"'use Function'\n    Font.Charset = DEFAULT_CHARSET\n    Font.Color = clWindowText",
+              "'use Function'\n    Font.Charset = DEFAULT_CHARSET\n    Font.Color = clBlack"},
+             {"'use TDateTime'\n    Font.Charset = DEFAULT_CHARSET\n    Font.Color = clWindowText",
+              "'use TDateTime'\n    Font.Charset = DEFAULT_CHARSET\n    Font.Color = clWhite"},
+             {"    ParentFont = False\n  end\n  object Button1",
+              "    ParentFont = False\n    Color = clBtnFace\n  end\n  object Button1"}},
+            [](const TForm1& f, const auto&) {
+                EXPECT_EQ(f.Color(), 0xFF000010u);
+                EXPECT_EQ(f.Label1->Color(), 0xFF000010u);
+                EXPECT_EQ(f.Font().Color, 0xFF000014u);
+                EXPECT_EQ(f.Label1->Font().Color, 0x000000u);
+                EXPECT_EQ(f.Label2->Font().Color, 0xFFFFFFu);
+                EXPECT_EQ(f.Label3->Font().Color, 0x800000u);
+                EXPECT_EQ(f.Label4->Font().Color, 0xFF000008u);
+                EXPECT_EQ(f.Label4->Color(), 0xFF00000Fu);
+            }},
         // However little the form holds, the toolkit is told its content
         // and its tab order once it is read.
-        EditedCase{"AnEmptyForm", {{"", "object Form1: TForm1\nend\n"}},
+        EditedCase{"AnEmptyForm",
+                   {{"", "object Form1: TForm1\nend\n"}},
                    [](const TForm1& f, const auto& backend) {
                        EXPECT_EQ(f.ComponentCount(), 0);
                        const auto& window = backend.WidgetOf(f.Widget());

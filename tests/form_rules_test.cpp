@@ -44,8 +44,7 @@ TEST_P(TabSequenceTable, GivenOrdersAscendingTiesByCreationUngivenLast)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TabSequenceTable,
-                         ::testing::Values(TabCase{"None", {}, {}},
-                                           TabCase{"Ascending", {0, 1, 2, 3}, {1, 2, 3, 4}},
+                         ::testing::Values(TabCase{"None", {}, {}}, TabCase{"Ascending", {0, 1, 2, 3}, {1, 2, 3, 4}},
                                            TabCase{"Descending", {3, 2, 1, 0}, {4, 3, 2, 1}},
                                            TabCase{"Gaps", {7, 0, 30}, {2, 1, 3}},
                                            TabCase{"TiesByCreation", {1, 0, 1, 0}, {2, 4, 1, 3}},
@@ -87,15 +86,16 @@ TEST_F(FormTest, KeysFollowTheToldTabStopsAndPressOnlyTheFocusedButton)
     ASSERT_EQ(backend.Focus(), form->Button2->Widget());
     for (Key key : {Key::Tab, Key::Escape, Key::Enter, Key::Tab, Key::Tab, Key::Tab, Key::Space})
         backend.PressKey(form->Widget(), key);
-    EXPECT_EQ(backend.KeysPressed(), (std::vector<fw::headless::HeadlessToolkit::KeyRecord>{
-                                         {Key::Tab, Did::MovedFocus, form->Button3->Widget()},
-                                         {Key::Escape, Did::Nothing, 0},
-                                         {Key::Enter, Did::Clicked, form->Button3->Widget()},
-                                         {Key::Tab, Did::MovedFocus, form->Button4->Widget()},
-                                         {Key::Tab, Did::MovedFocus, form->Button1->Widget()},
-                                         {Key::Tab, Did::MovedFocus, form->Button2->Widget()},
-                                         {Key::Space, Did::Clicked, form->Button2->Widget()},
-                                     }));
+    EXPECT_EQ(backend.KeysPressed(),
+              (std::vector<fw::headless::HeadlessToolkit::KeyRecord>{
+                  {Key::Tab, Did::MovedFocus, form->Button3->Widget()},
+                  {Key::Escape, Did::Nothing, 0},
+                  {Key::Enter, Did::Clicked, form->Button3->Widget()},
+                  {Key::Tab, Did::MovedFocus, form->Button4->Widget()},
+                  {Key::Tab, Did::MovedFocus, form->Button1->Widget()},
+                  {Key::Tab, Did::MovedFocus, form->Button2->Widget()},
+                  {Key::Space, Did::Clicked, form->Button2->Widget()},
+              }));
     EXPECT_EQ(TForm1Access::Mode(*form), TForm1::Seconds);
 }
 
@@ -134,13 +134,18 @@ TEST_F(FormTest, TheContentExtentFollowsTheComponentsBothWays)
     const Step steps[] = {
         {"a short reading shrinks it to the frame", [](TForm1& f) { f.Label4->SetCaption("0"); }, {249, 193}, 2},
         {"another label within it tells nothing", [](TForm1& f) { f.Label1->SetCaption("00:00:00"); }, {249, 193}, 2},
-        {"a long reading grows it", [](TForm1& f) { f.Label4->SetCaption(std::string(40, '0').c_str()); },
-         {24 + 400, 193}, 3},
+        {"a long reading grows it",
+         [](TForm1& f) { f.Label4->SetCaption(std::string(40, '0').c_str()); },
+         {24 + 400, 193},
+         3},
         {"a label moved down", [](TForm1& f) { f.Label4->SetBounds(24, 300, 400, 23); }, {424, 300 + 23}, 4},
-        {"the label back and short", [](TForm1& f) {
+        {"the label back and short",
+         [](TForm1& f) {
              f.Label4->SetCaption("0");
              f.Label4->SetBounds(24, 160, 10, 23);
-         }, {249, 193}, 6},
+         },
+         {249, 193},
+         6},
         {"a frame that goes", [](TForm1& f) { delete std::exchange(f.Bevel3, nullptr); }, {249, 183}, 7},
     };
     for (const Step& step : steps) {
@@ -273,16 +278,24 @@ TEST(FontRules, OnlyAChangeOfDigitsForDigitsKeepsTheExtentAndNamesItsSpan)
     };
     for (const Case& c : std::initializer_list<Case>{
              {"00:00:09:98", "00:00:09:99", fw::TextChange{10, 11}},
-             {"00:00:09", "00:00:10", fw::TextChange{6, 8}},   // 0 and 9 are digits
-             {"00:09:59", "00:10:00", fw::TextChange{3, 8}},   // from the first to the last changed
-             {"00:00:09:99", "00:00:10: 0", std::nullopt},     // a digit becomes a blank
-             {"00:00:00: 9", "00:00:00:10", std::nullopt},     // and a blank a digit
+             {"00:00:09", "00:00:10", fw::TextChange{6, 8}},  // 0 and 9 are digits
+             {"00:09:59", "00:10:00", fw::TextChange{3, 8}},  // from the first to the last changed
+             {"00:00:09:99", "00:00:10: 0", std::nullopt},  // a digit becomes a blank
+             {"00:00:00: 9", "00:00:00:10", std::nullopt},  // and a blank a digit
              {"00:00", "00:00", fw::TextChange{5, 5}},
              {"", "", fw::TextChange{0, 0}},
-             {"00:00:59", "00.00.59", std::nullopt},           // the separator changed
-             {"0:00", "00:00", std::nullopt},                  // longer
-             {"\xb5\x4c" "1", "\xb5\x4c" "2", fw::TextChange{2, 3}},  // a double-byte character kept
-             {"\xb5\x4c" "1", "\xb5\x4d" "1", std::nullopt},
+             {"00:00:59", "00.00.59", std::nullopt},  // the separator changed
+             {"0:00", "00:00", std::nullopt},  // longer
+             {"\xb5\x4c"
+              "1",
+              "\xb5\x4c"
+              "2",
+              fw::TextChange{2, 3}},  // a double-byte character kept
+             {"\xb5\x4c"
+              "1",
+              "\xb5\x4d"
+              "1",
+              std::nullopt},
          }) {
         EXPECT_EQ(fw::DigitsChange(c.from, c.to), c.change) << c.from << " -> " << c.to;
     }
@@ -310,8 +323,10 @@ TEST(BevelRule, StrokesInDrawingOrder)
         TColor color;
         TRect rect;
     };
-    const Expected expected[] = {{clBtnShadow, {0, 0, 10, 2}}, {clBtnShadow, {0, 0, 2, 6}},
-                                 {clBtnHighlight, {0, 4, 10, 2}}, {clBtnHighlight, {8, 0, 2, 6}}};
+    const Expected expected[] = {{clBtnShadow, {0, 0, 10, 2}},
+                                 {clBtnShadow, {0, 0, 2, 6}},
+                                 {clBtnHighlight, {0, 4, 10, 2}},
+                                 {clBtnHighlight, {8, 0, 2, 6}}};
     for (std::size_t i = 0; i < strokes.size(); ++i) {
         EXPECT_EQ(strokes[i].color, expected[i].color) << i;
         EXPECT_EQ((TRect{strokes[i].left, strokes[i].top, strokes[i].width, strokes[i].height}), expected[i].rect) << i;

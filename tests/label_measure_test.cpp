@@ -30,8 +30,18 @@ TEST_F(FormTest, ALabelIsMeasuredAgainUnlessOnlyItsDigitsChangedInAFaceWhoseDigi
              {"a blank became a digit", "00:00:00: 9", "00:00:00:10", true, std::nullopt},
              {"longer", "9", "10", true, std::nullopt},
              {"the separator changed", "00:00:59", "00.00.59", true, std::nullopt},
-             {"a double-byte character kept", "\xb5\x4c" "1", "\xb5\x4c" "2", true, fw::TextChange{2, 3}},
-             {"a double-byte character changed", "\xb5\x4c" "1", "\xb5\x4d" "1", true, std::nullopt},
+             {"a double-byte character kept",
+              "\xb5\x4c"
+              "1",
+              "\xb5\x4c"
+              "2",
+              true, fw::TextChange{2, 3}},
+             {"a double-byte character changed",
+              "\xb5\x4c"
+              "1",
+              "\xb5\x4d"
+              "1",
+              true, std::nullopt},
          }) {
         backend.SetDigitsShareWidth(c.digitsShareWidth);
         label->SetCaption(c.from);

@@ -20,7 +20,8 @@ std::string tickReading(long long ticks)
 {
     long long hundredths = ticks % 100;
     long long seconds = ticks / 100;
-    std::string text = twoDigits(seconds / 3600) + ":" + twoDigits(seconds / 60 % 60) + ":" + twoDigits(seconds % 60) + ":";
+    std::string text =
+        twoDigits(seconds / 3600) + ":" + twoDigits(seconds / 60 % 60) + ":" + twoDigits(seconds % 60) + ":";
     return text + (hundredths < 10 ? " " : "") + std::to_string(hundredths);
 }
 

@@ -33,13 +33,15 @@ TEST(LoopEnd, EndsOnceTheEventThatAskedHasReturned)
                  log.push_back("event returns");
              });
          },
-         {"event returns", "ended"}, false},
+         {"event returns", "ended"},
+         false},
         {"an event that asks nothing",
          [](fw::LoopEnd& loop, Log& log) {
              Start(loop, log);
              loop.Deliver([&] { log.push_back("event"); });
          },
-         {"event"}, true},
+         {"event"},
+         true},
         {"an end asked in a nested event waits for the outer one",
          [](fw::LoopEnd& loop, Log& log) {
              Start(loop, log);
@@ -51,14 +53,16 @@ TEST(LoopEnd, EndsOnceTheEventThatAskedHasReturned)
                  log.push_back("outer returns");
              });
          },
-         {"inner returns", "outer returns", "ended"}, false},
+         {"inner returns", "outer returns", "ended"},
+         false},
         {"an end asked before the loop runs is forgotten",
          [](fw::LoopEnd& loop, Log& log) {
              loop.Ask();
              Start(loop, log);
              loop.Deliver([&] { log.push_back("event"); });
          },
-         {"event"}, true},
+         {"event"},
+         true},
         {"an event before the loop runs ends nothing",
          [](fw::LoopEnd& loop, Log& log) {
              loop.Deliver([&] {
@@ -67,14 +71,16 @@ TEST(LoopEnd, EndsOnceTheEventThatAskedHasReturned)
              });
              Start(loop, log);
          },
-         {"event"}, true},
+         {"event"},
+         true},
         {"the end runs once",
          [](fw::LoopEnd& loop, Log& log) {
              Start(loop, log);
              loop.Deliver([&] { loop.Ask(); });
              loop.Deliver([&] { loop.Ask(); });
          },
-         {"ended"}, false},
+         {"ended"},
+         false},
         {"a loop run again ends again",
          [](fw::LoopEnd& loop, Log& log) {
              Start(loop, log);
@@ -82,7 +88,8 @@ TEST(LoopEnd, EndsOnceTheEventThatAskedHasReturned)
              Start(loop, log);
              loop.Deliver([&] { loop.Ask(); });
          },
-         {"ended", "ended"}, false},
+         {"ended", "ended"},
+         false},
         {"a loop that blocks ends where it returns",
          [](fw::LoopEnd& loop, Log& log) {
              Start(loop, log);
@@ -90,7 +97,8 @@ TEST(LoopEnd, EndsOnceTheEventThatAskedHasReturned)
              log.push_back("loop returns");
              loop.Finish();
          },
-         {"loop returns", "ended"}, false},
+         {"loop returns", "ended"},
+         false},
     };
     for (const Case& c : cases) {
         fw::LoopEnd loop;

@@ -92,7 +92,7 @@ TEST_P(ProgramRun, AFailedStartUpEndsWithStatus1OnlyOnceItsBoxIsAnswered)
     Post([this] {
         ASSERT_EQ(backend.OpenBoxes(), 1u);
         EXPECT_EQ(backend.WidgetCount(), 0u);  // no window was ever shown
-        EXPECT_EQ(Form1, nullptr);             // null again before the box
+        EXPECT_EQ(Form1, nullptr);  // null again before the box
         EXPECT_FALSE(status.has_value());
     });
     Post([this] { backend.PressOk(); });

@@ -105,7 +105,8 @@ public:
 
     // Records what the widget is told, and counts the tellings.
     template <class Field, class Value>
-    HeadlessToolkit::Widget& Record(std::string_view call, Field HeadlessToolkit::Widget::*field, const Value& value, int HeadlessToolkit::Widget::*tellings)
+    HeadlessToolkit::Widget& Record(std::string_view call, Field HeadlessToolkit::Widget::*field, const Value& value,
+                                    int HeadlessToolkit::Widget::*tellings)
     {
         HeadlessToolkit::Widget& w = Told(call);
         w.*field = value;
@@ -129,7 +130,10 @@ public:
     using Interface = Seam;
     explicit Base(HeadlessToolkit& toolkit) : Recorded(toolkit, this) {}
 
-    void SetBounds(const TRect& bounds) override { Record("SetBounds", &HeadlessToolkit::Widget::bounds, bounds, &HeadlessToolkit::Widget::boundsChanges); }
+    void SetBounds(const TRect& bounds) override
+    {
+        Record("SetBounds", &HeadlessToolkit::Widget::bounds, bounds, &HeadlessToolkit::Widget::boundsChanges);
+    }
     void SetName(std::string_view name) override { Told("SetName").name = name; }
 };
 
@@ -140,7 +144,8 @@ public:
 
     TSize SetText(const AnsiString& text) override
     {
-        HeadlessToolkit::Widget& w = this->Record("SetText", &HeadlessToolkit::Widget::text, text, &HeadlessToolkit::Widget::textChanges);
+        HeadlessToolkit::Widget& w =
+            this->Record("SetText", &HeadlessToolkit::Widget::text, text, &HeadlessToolkit::Widget::textChanges);
         ++w.textMeasures;
         w.sameExtentChange.reset();
         return Extent(w.font, w.text);
@@ -161,7 +166,8 @@ public:
     TSize FrameExtent() override { return toolkit.frame_; }
     void SetContentExtent(const TSize& extent) override
     {
-        Record("SetContentExtent", &HeadlessToolkit::Widget::contentExtent, extent, &HeadlessToolkit::Widget::contentExtentChanges);
+        Record("SetContentExtent", &HeadlessToolkit::Widget::contentExtent, extent,
+               &HeadlessToolkit::Widget::contentExtentChanges);
     }
     void SetTabOrder(const std::vector<fw::Widget*>& stops) override { Told("SetTabOrder").tabStops = stops; }
     bool Show() override { return toolkit.Show(Told("ShowWindow")); }
@@ -181,8 +187,8 @@ public:
 };
 
 template <class Made>
-fw::Made<typename Made::Interface> HeadlessToolkit::Make(Kind kind, const fw::Widget* parent,
-                                                         fw::WidgetEvents* events, const fw::WidgetState& state)
+fw::Made<typename Made::Interface> HeadlessToolkit::Make(Kind kind, const fw::Widget* parent, fw::WidgetEvents* events,
+                                                         const fw::WidgetState& state)
 {
     if (widgetsLeft_ && (*widgetsLeft_)-- <= 0)
         return {};

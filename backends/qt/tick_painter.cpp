@@ -65,7 +65,8 @@ void TickPainter::Add(QWidget* window, PlainLabel* label, const QRect& area)
 
 void TickPainter::Forget(const QWidget* widget)
 {
-    std::erase_if(changes_, [widget](const Change& change) { return change.window == widget || change.label == widget; });
+    std::erase_if(changes_,
+                  [widget](const Change& change) { return change.window == widget || change.label == widget; });
 }
 
 // Finds where the change shows in the window, through every parent's clip.

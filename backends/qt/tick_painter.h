@@ -34,7 +34,7 @@ private:
     struct Change {
         QWidget* window;
         PlainLabel* label;
-        QRect area;    // in the label
+        QRect area;  // in the label
         QRect target;  // in the window, clipped to what shows of the label
     };
 

@@ -128,8 +128,11 @@ private:
 class Label final : public Component<LabelWidget, PlainLabel> {
 public:
     Label(FormWindow& form, FontCache& fonts, TickPainter& painter)
-        : Component(new PlainLabel(form.Client())), window_(&form), nameChanges_(new NameChanges(Viewed())),
-          fonts_(fonts), painter_(painter)
+        : Component(new PlainLabel(form.Client())),
+          window_(&form),
+          nameChanges_(new NameChanges(Viewed())),
+          fonts_(fonts),
+          painter_(painter)
     {
     }
     ~Label() override

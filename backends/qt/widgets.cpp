@@ -100,7 +100,8 @@ bool PlainLabel::LookUpAscii(std::size_t slot)
         QChar c(static_cast<char16_t>(slot + 0x20));
         quint32 index = 0;
         int count = 1;
-        if (ascii_.font.isValid() && ascii_.font.glyphIndexesForChars(&c, 1, &index, &count) && count == 1 && index != 0) {
+        if (ascii_.font.isValid() && ascii_.font.glyphIndexesForChars(&c, 1, &index, &count) && count == 1
+            && index != 0) {
             QPointF advance;
             ascii_.font.advancesForGlyphIndexes(&index, &advance, 1);
             // A pixel more either side for the antialiased edge.
@@ -159,9 +160,12 @@ std::pair<std::size_t, std::size_t> PlainLabel::GlyphsReaching(const QRect& area
 {
     std::size_t first = 0;
     std::size_t last = indexes_.size();
-    while (first < last && positions_[first].x() + ascii_.inkRight[Slot(text_[static_cast<qsizetype>(first)])] < area.left())
+    while (first < last
+           && positions_[first].x() + ascii_.inkRight[Slot(text_[static_cast<qsizetype>(first)])] < area.left())
         ++first;
-    while (last > first && positions_[last - 1].x() + ascii_.inkLeft[Slot(text_[static_cast<qsizetype>(last - 1)])] > area.right() + 1)
+    while (last > first
+           && positions_[last - 1].x() + ascii_.inkLeft[Slot(text_[static_cast<qsizetype>(last - 1)])]
+               > area.right() + 1)
         --last;
     return {first, last};
 }
@@ -200,8 +204,8 @@ bool PlainLabel::PaintInto(QImage& target, QPoint origin, int scale, const QRect
     auto [first, last] = GlyphsReaching(area);
     QRect fill(origin + area.topLeft() * scale, area.size() * scale);
     return tiles_.Draw(target, QPointF(origin), scale, clip, fill, ascii_.font, indexes_.data() + first,
-                       positions_.data() + first, static_cast<int>(last - first),
-                       colours.color(QPalette::WindowText), face);
+                       positions_.data() + first, static_cast<int>(last - first), colours.color(QPalette::WindowText),
+                       face);
 }
 
 PushButton::PushButton(QWidget* parent, WidgetEvents& events) : QPushButton(parent)
@@ -213,8 +217,8 @@ PushButton::PushButton(QWidget* parent, WidgetEvents& events) : QPushButton(pare
 
 void PushButton::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
-        && !event->isAutoRepeat()) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat()) {
         click();
         return;
     }

@@ -51,5 +51,4 @@ EMSCRIPTEN_KEEPALIVE void counter_box_closed(int box)
 {
     ToToolkit([box](fw::web::WebToolkit& toolkit) { toolkit.BoxClosed(box); });
 }
-
 }

@@ -23,8 +23,8 @@ void AppendQuoted(std::string& list, std::string_view name)
     list += '"';
 }
 
-constexpr std::array<std::string_view, 5> WesternFaces{"Microsoft Sans Serif", "Tahoma", "Arial",
-                                                         "Liberation Sans", "Helvetica"};
+constexpr std::array<std::string_view, 5> WesternFaces{"Microsoft Sans Serif", "Tahoma", "Arial", "Liberation Sans",
+                                                       "Helvetica"};
 
 }
 
@@ -51,11 +51,16 @@ std::string CssFontFamily(std::string_view face)
 std::string CssColor(TColor color)
 {
     switch (color) {
-    case clBtnFace: return "ButtonFace";
-    case clWindowText: return "CanvasText";
-    case clBtnShadow: return "color-mix(in srgb, ButtonFace 67%, CanvasText)";
-    case clBtnHighlight: return "Canvas";
-    default: break;
+    case clBtnFace:
+        return "ButtonFace";
+    case clWindowText:
+        return "CanvasText";
+    case clBtnShadow:
+        return "color-mix(in srgb, ButtonFace 67%, CanvasText)";
+    case clBtnHighlight:
+        return "Canvas";
+    default:
+        break;
     }
     if (color & SystemColorFlag)
         return "ButtonFace";

@@ -37,8 +37,7 @@ std::uintptr_t EventsAddress(WidgetEvents& events)
 // A font as the page's calls take it, the calls' own arguments after it.
 class CssFont {
 public:
-    explicit CssFont(const TFont& font)
-        : font_(font), family_(CssFontFamily(font.Name)), color_(CssColor(font.Color))
+    explicit CssFont(const TFont& font) : font_(font), family_(CssFontFamily(font.Name)), color_(CssColor(font.Color))
     {
     }
 
@@ -188,8 +187,7 @@ Made<Kind> Told(std::unique_ptr<Widget> widget, const WidgetState& state)
 
 Made<FormWidget> MakeDomForm(const WidgetState& state, WidgetEvents& events)
 {
-    return Told<FormWidget>(std::make_unique<DomForm>(counter_dom_create_form(EventsAddress(events))),
-                                     state);
+    return Told<FormWidget>(std::make_unique<DomForm>(counter_dom_create_form(EventsAddress(events))), state);
 }
 
 Made<LabelWidget> MakeDomLabel(FormWidget& form, const WidgetState& state)

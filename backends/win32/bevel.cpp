@@ -39,7 +39,8 @@ void Bevel::Paint(HDC dc) const
         return;
     int edge = BevelEdgePixels(static_cast<double>(Surface().dpi) / DesignDpi);
     for (const BevelStroke<int>& s : BevelStrokes<int>(r.right - r.left, r.bottom - r.top, edge))
-        Fill(dc, r.left + s.left, r.top + s.top, r.left + s.left + s.width, r.top + s.top + s.height, ToColorRef(s.color));
+        Fill(dc, r.left + s.left, r.top + s.top, r.left + s.left + s.width, r.top + s.top + s.height,
+             ToColorRef(s.color));
 }
 
 }

@@ -25,9 +25,12 @@ bool PlainAscii(std::wstring_view text)
 BYTE CharsetOf(TFontCharset charset)
 {
     switch (charset) {
-    case TFontCharset::Ansi: return ANSI_CHARSET;
-    case TFontCharset::ChineseBig5: return CHINESEBIG5_CHARSET;
-    case TFontCharset::Default: break;
+    case TFontCharset::Ansi:
+        return ANSI_CHARSET;
+    case TFontCharset::ChineseBig5:
+        return CHINESEBIG5_CHARSET;
+    case TFontCharset::Default:
+        break;
     }
     return DEFAULT_CHARSET;
 }
@@ -106,15 +109,15 @@ bool Fonts::Covers(HFONT font, std::wstring_view text)
     bool covers = false;
     if (metrics.tmPitchAndFamily & TMPF_TRUETYPE) {
         std::vector<WORD> glyphs(text.size());
-        covers = GetGlyphIndicesW(dc, text.data(), TextLength(text), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS)
-                     != GDI_ERROR
-              && std::find(glyphs.begin(), glyphs.end(), WORD{0xFFFF}) == glyphs.end();
+        covers =
+            GetGlyphIndicesW(dc, text.data(), TextLength(text), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS) != GDI_ERROR
+            && std::find(glyphs.begin(), glyphs.end(), WORD{0xFFFF}) == glyphs.end();
     } else if (DWORD size = GetFontUnicodeRanges(dc, nullptr)) {
         // A bitmap face: its ranges are those of its character set.
         std::vector<DWORD> storage((size + sizeof(DWORD) - 1) / sizeof(DWORD));
         auto* set = reinterpret_cast<GLYPHSET*>(storage.data());
         covers = GetFontUnicodeRanges(dc, set) != 0
-              && std::all_of(text.begin(), text.end(), [set](wchar_t c) { return InRanges(*set, c); });
+            && std::all_of(text.begin(), text.end(), [set](wchar_t c) { return InRanges(*set, c); });
     }
     SelectObject(dc, previous);
     return covers;
@@ -143,7 +146,7 @@ bool Fonts::DigitsShareWidth(HFONT font)
         HGDIOBJ previous = SelectObject(dc, font);
         INT widths[10] = {};
         shared = GetCharWidth32W(dc, L'0', L'9', widths)
-              && std::all_of(std::begin(widths), std::end(widths), [&widths](INT width) { return width == widths[0]; });
+            && std::all_of(std::begin(widths), std::end(widths), [&widths](INT width) { return width == widths[0]; });
         SelectObject(dc, previous);
     }
     digitWidths_.emplace_back(font, shared);

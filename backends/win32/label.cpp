@@ -8,9 +8,7 @@ namespace fw::win32 {
 
 using windows::Widen;
 
-Label::Label(FormWindow& form) : WindowedControl(form, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX)
-{
-}
+Label::Label(FormWindow& form) : WindowedControl(form, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX) {}
 
 void Label::Lay()
 {

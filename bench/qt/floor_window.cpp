@@ -49,10 +49,9 @@ int main()
     XftFont* title = XftFontOpenName(display, screen, "Liberation Sans:pixelsize=16:bold");
 
     Text texts[] = {
-        {24, 66, big, "use TDateTime"}, {24, 122, big, "use Function"},
-        {24, 178, big, "綜合上兩優點方法"}, {16, 31, title, "Counter"},
-        {200, 56, small, "分"}, {200, 80, small, "秒"},
-        {190, 104, small, "1/10秒"}, {186, 128, small, "1/100秒"},
+        {24, 66, big, "use TDateTime"}, {24, 122, big, "use Function"}, {24, 178, big, "綜合上兩優點方法"},
+        {16, 31, title, "Counter"},     {200, 56, small, "分"},         {200, 80, small, "秒"},
+        {190, 104, small, "1/10秒"},    {186, 128, small, "1/100秒"},
     };
     auto paint = [&](const Text& t) {
         XClearArea(display, window, t.x, t.y - t.font->ascent, 200, t.font->height, False);

@@ -24,11 +24,11 @@ int main(int argc, char** argv)
     timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         ++count;
-        ticks->setText(QString::asprintf("%02d:%02d:%02d:%2d", count / 360000, count / 6000 % 60, count / 100 % 60,
-                                         count % 100));
+        ticks->setText(
+            QString::asprintf("%02d:%02d:%02d:%2d", count / 360000, count / 6000 % 60, count / 100 % 60, count % 100));
         qint64 ms = elapsed.elapsed();
-        clock->setText(QString::asprintf("%02lld:%02lld:%02lld:%d", ms / 3600000, ms / 60000 % 60, ms / 1000 % 60,
-                                         count % 100));
+        clock->setText(
+            QString::asprintf("%02lld:%02lld:%02lld:%d", ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, count % 100));
     });
     timer.start(10);
     window.resize(259, 211);

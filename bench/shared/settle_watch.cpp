@@ -23,9 +23,9 @@ namespace {
 std::string WindowName(xcb_connection_t* connection, xcb_window_t window)
 {
     Reply<xcb_get_property_reply_t> name(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
-                               nullptr),
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+            nullptr),
         &free);
     if (!name)
         return {};

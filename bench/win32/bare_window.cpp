@@ -21,7 +21,8 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_TIMER: {
         ++ticks;
         wchar_t text[32];
-        std::swprintf(text, 32, L"%02d:%02d:%02d:%2d", ticks / 360000, ticks / 6000 % 60, ticks / 100 % 60, ticks % 100);
+        std::swprintf(text, 32, L"%02d:%02d:%02d:%2d", ticks / 360000, ticks / 6000 % 60, ticks / 100 % 60,
+                      ticks % 100);
         SetWindowTextW(tickLabel, text);
         return 0;
     }
@@ -35,8 +36,8 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 HWND AddLabel(HWND window, const wchar_t* text, int top, HFONT font)
 {
-    HWND label = CreateWindowExW(0, L"STATIC", text, WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 24,
-                                 top, 140, 24, window, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND label = CreateWindowExW(0, L"STATIC", text, WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 24, top,
+                                 140, 24, window, nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return label;
 }

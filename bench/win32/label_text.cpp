@@ -12,10 +12,12 @@ int wmain(int argc, wchar_t** argv)
         return 2;
     }
     HWND window = FindWindowW(nullptr, argv[1]);
-    POINT point{static_cast<LONG>(std::wcstol(argv[2], nullptr, 10)), static_cast<LONG>(std::wcstol(argv[3], nullptr, 10))};
+    POINT point{static_cast<LONG>(std::wcstol(argv[2], nullptr, 10)),
+                static_cast<LONG>(std::wcstol(argv[3], nullptr, 10))};
     HWND child = window ? ChildWindowFromPointEx(window, point, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT) : nullptr;
     if (!child || child == window) {
-        std::fwprintf(stderr, L"label_text: no child window at %ld, %ld in a window \"%ls\"\n", point.x, point.y, argv[1]);
+        std::fwprintf(stderr, L"label_text: no child window at %ld, %ld in a window \"%ls\"\n", point.x, point.y,
+                      argv[1]);
         return 1;
     }
     wchar_t text[256];

@@ -57,9 +57,9 @@ SIZE Measure(HFONT font, const wchar_t* text)
 
 HWND AddControl(HWND parent, const wchar_t* className, DWORD style, const wchar_t* text, RECT rect, HFONT font)
 {
-    HWND control = CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, rect.left, rect.top,
-                                   rect.right - rect.left, rect.bottom - rect.top, parent, nullptr,
-                                   GetModuleHandleW(nullptr), nullptr);
+    HWND control =
+        CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, rect.left, rect.top, rect.right - rect.left,
+                        rect.bottom - rect.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return control;
 }
@@ -152,9 +152,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show)
     constexpr DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     RECT outer{0, 0, ClientSize.cx, ClientSize.cy};
     AdjustWindowRectEx(&outer, style, FALSE, WS_EX_CONTROLPARENT);
-    HWND window = CreateWindowExW(WS_EX_CONTROLPARENT, L"PlainWindow", L"Form1", style, 250, 110,
-                                  outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance,
-                                  nullptr);
+    HWND window =
+        CreateWindowExW(WS_EX_CONTROLPARENT, L"PlainWindow", L"Form1", style, 250, 110, outer.right - outer.left,
+                        outer.bottom - outer.top, nullptr, nullptr, instance, nullptr);
 
     measuring = CreateCompatibleDC(nullptr);
     readingFont = MakeFont(LatinFace, -19, FW_NORMAL);

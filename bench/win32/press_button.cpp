@@ -18,8 +18,8 @@ BOOL CALLBACK MatchButton(HWND child, LPARAM parameter)
     auto* search = reinterpret_cast<Search*>(parameter);
     wchar_t className[16];
     wchar_t text[64];
-    if (GetClassNameW(child, className, 16) && _wcsicmp(className, L"Button") == 0 && GetWindowTextW(child, text, 64) &&
-        std::wcscmp(text, search->caption) == 0) {
+    if (GetClassNameW(child, className, 16) && _wcsicmp(className, L"Button") == 0 && GetWindowTextW(child, text, 64)
+        && std::wcscmp(text, search->caption) == 0) {
         search->found = child;
         return FALSE;
     }

@@ -31,7 +31,8 @@ bool Listening(const std::string& path, bool abstract)
     int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
-    auto length = static_cast<socklen_t>(abstract ? offsetof(sockaddr_un, sun_path) + offset + path.size() : sizeof address);
+    auto length =
+        static_cast<socklen_t>(abstract ? offsetof(sockaddr_un, sun_path) + offset + path.size() : sizeof address);
     bool usable = connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
     close(fd);
     return usable;

@@ -31,7 +31,8 @@ std::optional<std::string> IconvConverter::Convert(std::string_view in)
     for (;;) {
         char* dst = buffer;
         std::size_t dstLeft = sizeof buffer;
-        std::size_t rc = srcLeft > 0 ? iconv(cd_, &src, &srcLeft, &dst, &dstLeft) : iconv(cd_, nullptr, nullptr, &dst, &dstLeft);
+        std::size_t rc =
+            srcLeft > 0 ? iconv(cd_, &src, &srcLeft, &dst, &dstLeft) : iconv(cd_, nullptr, nullptr, &dst, &dstLeft);
         out.append(buffer, static_cast<std::size_t>(dst - buffer));
         if (rc != static_cast<std::size_t>(-1)) {
             if (srcLeft == 0 && dst == buffer)

@@ -21,8 +21,13 @@ LocalTime ReadLocalClock()
     // A zone with leap seconds can name second 60; it is held at 59 so that
     // the clock reading does not fail for that second.
     int second = local.tm_sec > 59 ? 59 : local.tm_sec;
-    return {local.tm_year + 1900, local.tm_mon + 1,  local.tm_mday, local.tm_hour,
-            local.tm_min,         second, static_cast<int>(now.tv_nsec / 1'000'000)};
+    return {local.tm_year + 1900,
+            local.tm_mon + 1,
+            local.tm_mday,
+            local.tm_hour,
+            local.tm_min,
+            second,
+            static_cast<int>(now.tv_nsec / 1'000'000)};
 }
 
 }

@@ -11,7 +11,7 @@ namespace {
 
 struct Piece {
     bool conversion;
-    char letter;       // the conversion's letter
+    char letter;  // the conversion's letter
     std::string text;  // literal text
 };
 
@@ -43,17 +43,30 @@ void split(std::string_view format, std::string_view ampm, std::vector<Piece>& o
             break;
         char letter = format[i];
         switch (letter) {
-        case '%': literal("%"); break;
-        case 'n': literal("\n"); break;
-        case 't': literal("\t"); break;
-        case 'T': split("%H:%M:%S", ampm, out, depth); break;
-        case 'R': split("%H:%M", ampm, out, depth); break;
+        case '%':
+            literal("%");
+            break;
+        case 'n':
+            literal("\n");
+            break;
+        case 't':
+            literal("\t");
+            break;
+        case 'T':
+            split("%H:%M:%S", ampm, out, depth);
+            break;
+        case 'R':
+            split("%H:%M", ampm, out, depth);
+            break;
         case 'r':
             if (depth < 2)
                 split(ampm.empty() ? "%I:%M:%S %p" : ampm, "", out, depth + 1);
             break;
-        case 'X': split("%H:%M:%S", ampm, out, depth); break;
-        default: out.push_back({true, letter, {}});
+        case 'X':
+            split("%H:%M:%S", ampm, out, depth);
+            break;
+        default:
+            out.push_back({true, letter, {}});
         }
     }
 }
@@ -63,7 +76,6 @@ bool isHour(const Piece& piece)
     return piece.conversion
         && (piece.letter == 'H' || piece.letter == 'I' || piece.letter == 'k' || piece.letter == 'l');
 }
-
 
 }
 
@@ -87,8 +99,8 @@ std::optional<std::string> SeparatorInTimeFormat(std::string_view format, std::s
 
 std::optional<std::string> LocaleTimeSeparator(locale_t locale)
 {
-    std::optional<std::string> text
-        = SeparatorInTimeFormat(nl_langinfo_l(T_FMT, locale), nl_langinfo_l(T_FMT_AMPM, locale));
+    std::optional<std::string> text =
+        SeparatorInTimeFormat(nl_langinfo_l(T_FMT, locale), nl_langinfo_l(T_FMT_AMPM, locale));
     if (!text)
         return std::nullopt;
     return IconvConverter("CP950", nl_langinfo_l(CODESET, locale)).Convert(*text);

@@ -187,22 +187,28 @@ struct LoopCase {
 TEST(HeadlessLoops, TakeThePostedEventsInTheirShape)
 {
     const LoopCase cases[] = {
-        {"a blocking loop ends where an event asks, the later ones left posted", LoopShape::Blocking,
+        {"a blocking loop ends where an event asks, the later ones left posted",
+         LoopShape::Blocking,
          [](HeadlessBackend& b, Log& log) {
              b.Post([&b] { b.QuitLoop(); });
              b.Post([&log] { log.push_back("later"); });
          },
-         {"ended"}, {"ended", "later"}},
-        {"a blocking loop out of events waits on: its end never runs", LoopShape::Blocking,
-         [](HeadlessBackend&, Log& log) { log.push_back("posted nothing"); }, {"posted nothing"},
+         {"ended"},
+         {"ended", "later"}},
+        {"a blocking loop out of events waits on: its end never runs",
+         LoopShape::Blocking,
+         [](HeadlessBackend&, Log& log) { log.push_back("posted nothing"); },
+         {"posted nothing"},
          {"posted nothing"}},
-        {"a hosted loop returns at once; its host ends it after the asking event", LoopShape::Hosted,
+        {"a hosted loop returns at once; its host ends it after the asking event",
+         LoopShape::Hosted,
          [](HeadlessBackend& b, Log& log) {
              b.Post([&log] { log.push_back("first"); });
              b.Post([&b] { b.QuitLoop(); });
              b.Post([&log] { log.push_back("later"); });
          },
-         {}, {"first", "ended", "later"}},
+         {},
+         {"first", "ended", "later"}},
     };
     for (const LoopCase& c : cases) {
         HeadlessBackend backend(c.shape);
@@ -242,7 +248,8 @@ TEST(HeadlessRecords, KeepTheCallsUpToTheFirstFrame)
     };
     const Case cases[] = {
         {"nothing yet", [](HeadlessBackend&, fw::FormWidget&) {}, {"CreateWidget"}},
-        {"a text told before the first frame", [](HeadlessBackend&, fw::FormWidget& f) { f.SetText("1"); },
+        {"a text told before the first frame",
+         [](HeadlessBackend&, fw::FormWidget& f) { f.SetText("1"); },
          {"CreateWidget", "SetText"}},
         {"a text after the showing",
          [](HeadlessBackend&, fw::FormWidget& f) {
@@ -293,8 +300,16 @@ TEST(HeadlessRecords, CountTheTellingsFromTheMaking)
     const Step steps[] = {
         {"made", [](fw::LabelWidget&) {}, 1, 1, 1},
         {"a text", [](fw::LabelWidget& l) { l.SetText("01"); }, 2, 2, 1},
-        {"a text of the same extent", [](fw::LabelWidget& l) { l.SetTextOfSameExtent("02", {1, 2}); }, 3, 2, 1},
-        {"bounds", [](fw::LabelWidget& l) { l.SetBounds({8, 8, 20, 23}); }, 3, 2, 2},
+        {"a text of the same extent",
+         [](fw::LabelWidget& l) {
+             l.SetTextOfSameExtent("02", {1, 2});
+         },
+         3, 2, 1},
+        {"bounds",
+         [](fw::LabelWidget& l) {
+             l.SetBounds({8, 8, 20, 23});
+         },
+         3, 2, 2},
     };
     for (const Step& step : steps) {
         step.tell(*label);

@@ -72,8 +72,8 @@ public:
         std::vector<BoxSeen> seen;
         for (std::size_t i = before; i < backend_.ErrorBoxes().size(); ++i) {
             const fw::headless::HeadlessToolkit::ErrorBoxRecord& box = backend_.ErrorBoxes()[i];
-            seen.push_back({box.caption.ToUtf8(), box.text.ToUtf8(), IconName(box.style.icon),
-                            ButtonNames(box.style.buttons)});
+            seen.push_back(
+                {box.caption.ToUtf8(), box.text.ToUtf8(), IconName(box.style.icon), ButtonNames(box.style.buttons)});
         }
         return seen;
     }
@@ -81,10 +81,7 @@ public:
     fw::Platform& Platform() override { return backend_; }
     fw::Toolkit& Toolkit() override { return backend_; }
 
-    void Close() override
-    {
-        backend_.CloseWindow(form_->Widget());
-    }
+    void Close() override { backend_.CloseWindow(form_->Widget()); }
 
 private:
     using Widget = fw::headless::HeadlessToolkit::Widget;
@@ -100,17 +97,22 @@ private:
     static std::string IconName(fw::BoxIcon icon)
     {
         switch (icon) {
-        case fw::BoxIcon::Error: return "error";
-        case fw::BoxIcon::Warning: return "warning";
-        case fw::BoxIcon::Information: return "information";
+        case fw::BoxIcon::Error:
+            return "error";
+        case fw::BoxIcon::Warning:
+            return "warning";
+        case fw::BoxIcon::Information:
+            return "information";
         }
         return {};
     }
     static std::vector<std::string> ButtonNames(fw::BoxButtons buttons)
     {
         switch (buttons) {
-        case fw::BoxButtons::Ok: return {"OK"};
-        case fw::BoxButtons::OkCancel: return {"OK", "Cancel"};
+        case fw::BoxButtons::Ok:
+            return {"OK"};
+        case fw::BoxButtons::OkCancel:
+            return {"OK", "Cancel"};
         }
         return {};
     }

@@ -23,15 +23,9 @@ TEST(LocalX11Socket, NamesTheDisplaysSocketWithoutItsScreen)
         std::optional<std::string> socket;
     };
     const Case cases[] = {
-        {":0", "/tmp/.X11-unix/X0"},
-        {":12", "/tmp/.X11-unix/X12"},
-        {":0.1", "/tmp/.X11-unix/X0"},
-        {":10.0", "/tmp/.X11-unix/X10"},
-        {"unix:7", "/tmp/.X11-unix/X7"},
-        {"unix:3.0", "/tmp/.X11-unix/X3"},
-        {"host:0", std::nullopt},
-        {"localhost:10.0", std::nullopt},
-        {"", std::nullopt},
+        {":0", "/tmp/.X11-unix/X0"},     {":12", "/tmp/.X11-unix/X12"},    {":0.1", "/tmp/.X11-unix/X0"},
+        {":10.0", "/tmp/.X11-unix/X10"}, {"unix:7", "/tmp/.X11-unix/X7"},  {"unix:3.0", "/tmp/.X11-unix/X3"},
+        {"host:0", std::nullopt},        {"localhost:10.0", std::nullopt}, {"", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fw::posix::LocalX11Socket(c.display), c.socket) << c.display;
@@ -113,7 +107,7 @@ TEST_F(DisplaySockets, ListeningMeansAServerAnswers)
         {In("none"), false, false},
         {abstractName, true, true},
         {abstractName, false, false},  // no such file
-        {In("live"), true, false},     // no such abstract name
+        {In("live"), true, false},  // no such abstract name
         {longest, false, true},
         {longest, true, true},
         {In(std::string(200, 'x')), false, false},
@@ -135,12 +129,9 @@ TEST_F(DisplaySockets, WaylandListeningWhereTheDisplayNamesIt)
         bool listening;
     };
     const Case cases[] = {
-        {std::nullopt, false},
-        {"", false},
-        {"wayland-live", true},
-        {In("wayland-live"), true},
-        {"wayland-dead", false},
-        {"wayland-none", false},
+        {std::nullopt, false},   {"", false},
+        {"wayland-live", true},  {In("wayland-live"), true},
+        {"wayland-dead", false}, {"wayland-none", false},
     };
     for (const Case& c : cases) {
         if (c.display)

@@ -79,14 +79,14 @@ TEST_P(GeneratedLocale, GivesItsSeparator)
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, GeneratedLocale,
-                         ::testing::Values(LocaleCase{"en_US.UTF-8", ":", ':'},       // %r, %I:%M:%S %p
-                                           LocaleCase{"de_DE.UTF-8", ":", ':'},       // %T
-                                           LocaleCase{"fi_FI.UTF-8", ".", '.'},       // %H.%M.%S
-                                           LocaleCase{"da_DK.UTF-8", ":", ':'},       // %T
-                                           LocaleCase{"zh_TW.UTF-8", "\xAE\xC9", ':'}, // %H時%M分%S秒
+                         ::testing::Values(LocaleCase{"en_US.UTF-8", ":", ':'},  // %r, %I:%M:%S %p
+                                           LocaleCase{"de_DE.UTF-8", ":", ':'},  // %T
+                                           LocaleCase{"fi_FI.UTF-8", ".", '.'},  // %H.%M.%S
+                                           LocaleCase{"da_DK.UTF-8", ":", ':'},  // %T
+                                           LocaleCase{"zh_TW.UTF-8", "\xAE\xC9", ':'},  // %H時%M分%S秒
                                            LocaleCase{"ko_KR.UTF-8", std::nullopt, ':'},  // %H시 %M분 %S초
                                            LocaleCase{"zh_TW.BIG5", "\xAE\xC9", ':'},  // the same in Big5
-                                           LocaleCase{"C", ":", ':'}),                // %H:%M:%S
+                                           LocaleCase{"C", ":", ':'}),  // %H:%M:%S
                          [](const auto& info) {
                              std::string name = info.param.locale;
                              for (char& c : name)

@@ -42,8 +42,8 @@ private:
             return;
         if (!known_.contains(box)) {
             known_.insert(box);
-            seen_.push_back({box->text().toStdString(), box->windowTitle().toStdString(), box->icon(),
-                             box->standardButtons()});
+            seen_.push_back(
+                {box->text().toStdString(), box->windowTitle().toStdString(), box->icon(), box->standardButtons()});
         }
         if (react_(seen_))
             box->button(QMessageBox::Ok)->click();
@@ -86,7 +86,8 @@ TEST_F(WindowTest, TicksGoOnBehindABoxAndAFurtherBoxStacksOnTop)
         }
         return seen.size() == 2;  // dismiss only once both are open
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.Seen().size() == 2 && !QApplication::activeModalWidget(); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return watcher.Seen().size() == 2 && !QApplication::activeModalWidget(); }, 5000));
     EXPECT_EQ(watcher.Seen()[0].text, "first.");
     EXPECT_EQ(watcher.Seen()[1].text, "second.");
     // The readings went on behind the first box, which stayed open.
@@ -181,9 +182,9 @@ TEST_F(EndingSignalWithABoxOpen, WhileRunningExitsWith0)
 TEST(DisplayLost, SaysSoInOneLineAndExitsWith1)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    for (const char* noticed : {"The X11 connection broke: I/O error (code 1)",
-                                "The X11 connection broke (error 1). Did the X11 server die?",
-                                "The Wayland connection broke. Did the Wayland compositor die?"}) {
+    for (const char* noticed :
+         {"The X11 connection broke: I/O error (code 1)", "The X11 connection broke (error 1). Did the X11 server die?",
+          "The Wayland connection broke. Did the Wayland compositor die?"}) {
         EXPECT_EXIT(
             {
                 // What the environment printed on its way here is not this test's.

@@ -173,11 +173,11 @@ TEST_F(ClockFault, Case)
         {"back", [] { WriteOffset("+0"); }, [] { WriteOffset("-90m"); }, 3, -5400},
         {"forward", [] { WriteOffset("+0"); }, [] { WriteOffset("+25h"); }, 3, 25 * 3600},
         // UTC until the first tick, then Tokyo: nine hours on.
-        {"zone", [] {},
-         [] { ASSERT_EQ(std::system("mount --bind /usr/share/zoneinfo/Asia/Tokyo /etc/localtime"), 0); }, 3,
-         9 * 3600},
+        {"zone", [] {}, [] { ASSERT_EQ(std::system("mount --bind /usr/share/zoneinfo/Asia/Tokyo /etc/localtime"), 0); },
+         3, 9 * 3600},
     };
-    const MoveCase* move = std::find_if(std::begin(moves), std::end(moves), [&](const MoveCase& c) { return c.name == name; });
+    const MoveCase* move =
+        std::find_if(std::begin(moves), std::end(moves), [&](const MoveCase& c) { return c.name == name; });
     ASSERT_NE(move, std::end(moves)) << "COUNTER_CLOCK_CASE is not set to a known case: " << name;
     move->setUp();
     std::vector<std::string> readings = Run(move->ticks, [move](int n) {

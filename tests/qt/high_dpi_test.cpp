@@ -40,7 +40,8 @@ TEST_F(HighDpi, TheWindowIsTwiceItsDesignedSize)
     // Every component keeps its designed place in the form's own pixels.
     for (const TControl* control : std::initializer_list<const TControl*>{
              form->Bevel1, form->Bevel2, form->Bevel3, form->Button1, form->Button2, form->Button3, form->Button4})
-        EXPECT_EQ(Widget(control)->geometry(), QRect(control->Left(), control->Top(), control->Width(), control->Height()))
+        EXPECT_EQ(Widget(control)->geometry(),
+                  QRect(control->Left(), control->Top(), control->Width(), control->Height()))
             << control->Name();
 }
 

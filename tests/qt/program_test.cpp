@@ -259,8 +259,10 @@ TEST(NoDisplay, SaysSoInOneLineAndExitsWith1)
         std::string says;
     };
     const Case cases[] = {
-        {{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}, "counter: no display: neither DISPLAY nor WAYLAND_DISPLAY is set\n"},
-        {{"QT_QPA_PLATFORM", "DISPLAY=:9876", "WAYLAND_DISPLAY"}, "counter: cannot open the display named by DISPLAY (:9876)\n"},
+        {{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"},
+         "counter: no display: neither DISPLAY nor WAYLAND_DISPLAY is set\n"},
+        {{"QT_QPA_PLATFORM", "DISPLAY=:9876", "WAYLAND_DISPLAY"},
+         "counter: cannot open the display named by DISPLAY (:9876)\n"},
         // Found listening, then refused by the server.
         {{"QT_QPA_PLATFORM", "DISPLAY=:" + std::to_string(refusing), "WAYLAND_DISPLAY"},
          "counter: cannot open the display named by DISPLAY (:" + std::to_string(refusing) + ")\n"},

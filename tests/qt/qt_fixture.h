@@ -35,10 +35,7 @@ protected:
     void TearDown() override { form.reset(); }
 
     static QWidget* Widget(const TControl* control) { return fw::qt::QWidgetOf(control->Widget()); }
-    static fw::qt::PlainLabel* LabelOf(const TLabel* label)
-    {
-        return static_cast<fw::qt::PlainLabel*>(Widget(label));
-    }
+    static fw::qt::PlainLabel* LabelOf(const TLabel* label) { return static_cast<fw::qt::PlainLabel*>(Widget(label)); }
     static QAbstractButton* ButtonOf(const TButton* button) { return static_cast<QAbstractButton*>(Widget(button)); }
     static std::string Text(const TLabel* label) { return LabelOf(label)->text().toStdString(); }
 

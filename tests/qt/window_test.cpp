@@ -112,7 +112,7 @@ TEST_F(WindowTest, ButtonsLieAboveTheFramesAndLabels)
     const QObjectList& children = Widget(form->Button1)->parentWidget()->children();
     auto position = [&](const TControl* control) { return children.indexOf(Widget(control)); };
     for (TControl* below : std::initializer_list<TControl*>{form->Bevel1, form->Label1, form->Bevel2, form->Label2,
-                                                             form->Label3, form->Bevel3, form->Label4})
+                                                            form->Label3, form->Bevel3, form->Label4})
         EXPECT_LT(position(below), position(form->Button1)) << below->Name();
     EXPECT_LT(position(form->Label1), position(form->Bevel2));
 }
@@ -127,7 +127,8 @@ TEST_F(WindowTest, LabelsUseTheirOwnFontsAtTheDesignedPixelHeight)
     // Captions are shown as they are, never read as markup.
     form->Label1->SetCaption("<b>00</b>");
     EXPECT_EQ(LabelOf(form->Label1)->text().toStdString(), "<b>00</b>");
-    EXPECT_NEAR(LabelOf(form->Label1)->width(), QFontMetricsF(LabelOf(form->Label1)->font()).horizontalAdvance("<b>00</b>"), 1.0);
+    EXPECT_NEAR(LabelOf(form->Label1)->width(),
+                QFontMetricsF(LabelOf(form->Label1)->font()).horizontalAdvance("<b>00</b>"), 1.0);
 }
 
 // Return, or Enter on the keypad, clicks the button it goes to, once per
@@ -187,12 +188,12 @@ TEST(Conversions, ColorsAreTheirOwnOrThePalettes)
         TColor color;
         QColor qcolor;
     };
-    for (Case c : {Case{clNavy, QColor(0, 0, 0x80)}, Case{0x123456, QColor(0x56, 0x34, 0x12)}, Case{clBlack, Qt::black},
-                   Case{clWhite, Qt::white}, Case{clBtnFace, palette.color(QPalette::Button)},
-                   Case{clWindowText, palette.color(QPalette::WindowText)},
-                   Case{clBtnShadow, palette.color(QPalette::Dark)},
-                   Case{clBtnHighlight, palette.color(QPalette::Light)},
-                   Case{SystemColorFlag | 5, palette.color(QPalette::Window)}})
+    for (Case c :
+         {Case{clNavy, QColor(0, 0, 0x80)}, Case{0x123456, QColor(0x56, 0x34, 0x12)}, Case{clBlack, Qt::black},
+          Case{clWhite, Qt::white}, Case{clBtnFace, palette.color(QPalette::Button)},
+          Case{clWindowText, palette.color(QPalette::WindowText)}, Case{clBtnShadow, palette.color(QPalette::Dark)},
+          Case{clBtnHighlight, palette.color(QPalette::Light)},
+          Case{SystemColorFlag | 5, palette.color(QPalette::Window)}})
         EXPECT_EQ(fw::qt::ToQColor(c.color), c.qcolor) << std::hex << c.color;
 }
 
@@ -242,7 +243,8 @@ TEST_F(WindowTest, ALabelSaysWhetherItsFacesDigitsShareOneWidth)
         QFontMetricsF metrics(LabelOf(label)->font());
         bool share = true;
         for (char digit = '1'; digit <= '9'; ++digit)
-            share = share && metrics.horizontalAdvance(QLatin1Char(digit)) == metrics.horizontalAdvance(QLatin1Char('0'));
+            share =
+                share && metrics.horizontalAdvance(QLatin1Char(digit)) == metrics.horizontalAdvance(QLatin1Char('0'));
         EXPECT_TRUE(share) << label->Name();
         EXPECT_EQ(static_cast<fw::LabelWidget*>(label->Widget())->DigitsShareWidth(), share) << label->Name();
     }

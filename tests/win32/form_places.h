@@ -14,10 +14,10 @@ inline constexpr SIZE DesignedOuterSize{267, 238};
 inline constexpr POINT ButtonPlaces[] = {{176, 40}, {176, 64}, {176, 88}, {176, 112}};
 inline constexpr SIZE ButtonSize{73, 25};
 
-inline constexpr POINT TickReadingPlace{24, 104};   // Label1
-inline constexpr POINT ClockReadingPlace{24, 48};   // Label2
+inline constexpr POINT TickReadingPlace{24, 104};  // Label1
+inline constexpr POINT ClockReadingPlace{24, 48};  // Label2
 inline constexpr POINT MixedReadingPlace{24, 160};  // Label4
-inline constexpr POINT TitlePlace{16, 16};          // Label3
+inline constexpr POINT TitlePlace{16, 16};  // Label3
 
 // left, top, right, bottom
 inline constexpr RECT BevelRects[] = {{8, 40, 169, 81}, {8, 96, 169, 137}, {8, 152, 249, 193}};

@@ -108,9 +108,8 @@ TEST_F(HighDpi, TheClientAreaIsTheDesignedOuterSizeLessTheFrameScaled)
 
 TEST_F(HighDpi, AutoSizedLabelsTakeTheirTextsOwnPixels)
 {
-    const Caption captions[] = {{L"use Function", -19, FW_NORMAL},
-                                {L"use TDateTime", -19, FW_NORMAL},
-                                {L"Counter", -16, FW_BOLD}};
+    const Caption captions[] = {
+        {L"use Function", -19, FW_NORMAL}, {L"use TDateTime", -19, FW_NORMAL}, {L"Counter", -16, FW_BOLD}};
     int offScaled = 0;
     for (const Caption& caption : captions) {
         HWND label = ChildWithText(form, caption.text);

@@ -146,9 +146,10 @@ TEST_F(Pixels, ChineseCaptionsAreDrawnAsGlyphsNotBoxes)
     };
     const int inset = 5;
     const SIZE buttonInside{ButtonSize.cx - 2 * inset, ButtonSize.cy - 2 * inset};
-    for (const Area& area : {Area{"分", {ButtonPlaces[0].x + inset, ButtonPlaces[0].y + inset}, buttonInside, 1},
-                             Area{"秒", {ButtonPlaces[1].x + inset, ButtonPlaces[1].y + inset}, buttonInside, 1},
-                             Area{"Label4", MixedReadingPlace, {BevelRects[2].right - 1 - MixedReadingPlace.x, 24}, 8}}) {
+    for (const Area& area :
+         {Area{"分", {ButtonPlaces[0].x + inset, ButtonPlaces[0].y + inset}, buttonInside, 1},
+          Area{"秒", {ButtonPlaces[1].x + inset, ButtonPlaces[1].y + inset}, buttonInside, 1},
+          Area{"Label4", MixedReadingPlace, {BevelRects[2].right - 1 - MixedReadingPlace.x, 24}, 8}}) {
         SCOPED_TRACE(area.name);
         Picture caption = shot.Part(area.origin, area.size);
         std::vector<RECT> runs = InkRuns(caption, face);

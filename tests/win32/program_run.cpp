@@ -81,4 +81,3 @@ std::optional<DWORD> ProgramRun::WaitForExit(std::chrono::milliseconds limit) co
         return std::nullopt;
     return status;
 }
-

@@ -146,8 +146,8 @@ HWND otherWindow = nullptr;
 
 void ActivateAnotherWindow(const ProgramWindow& on)
 {
-    otherWindow = CreateWindowExW(0, L"STATIC", L"another", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
-                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    otherWindow = CreateWindowExW(0, L"STATIC", L"another", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                                  nullptr, GetModuleHandleW(nullptr), nullptr);
     SetForegroundWindow(otherWindow);
     EXPECT_TRUE(WaitUntil([&] { return ThreadState(on.form).hwndActive == nullptr; }, 5s));
 }
@@ -192,8 +192,8 @@ TEST_P(Returns, TheFormComesBackActiveWithTheFocusWhereItWas)
             const std::vector<HWND>& told = listener.Told();
             bool toldBack = !GetParam().minimises || (!told.empty() && told.back() == focused);
             GUITHREADINFO state = ThreadState(window.form);
-            return IsWindowVisible(window.form) && state.hwndActive == window.form && state.hwndFocus == focused &&
-                   toldBack;
+            return IsWindowVisible(window.form) && state.hwndActive == window.form && state.hwndFocus == focused
+                && toldBack;
         },
         5s));
     EXPECT_FALSE(IsIconic(window.application));
@@ -223,8 +223,7 @@ const Closing Closings[] = {
     {"SC_CLOSE", [](const ProgramWindow& on) { PostMessageW(on.form, WM_SYSCOMMAND, SC_CLOSE, 0); }},
     {"AltF4", [](const ProgramWindow& on) { PressKey(on.form, VK_F4, VK_MENU); }},
     {"WM_CLOSE_ToTheButton", [](const ProgramWindow& on) { PostMessageW(on.application, WM_CLOSE, 0, 0); }},
-    {"SC_CLOSE_ToTheButton",
-     [](const ProgramWindow& on) { PostMessageW(on.application, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+    {"SC_CLOSE_ToTheButton", [](const ProgramWindow& on) { PostMessageW(on.application, WM_SYSCOMMAND, SC_CLOSE, 0); }},
 };
 
 class Closes : public Program, public ::testing::WithParamInterface<Closing> {};

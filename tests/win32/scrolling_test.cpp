@@ -36,7 +36,8 @@ protected:
     void SetClient(int width, int height) const
     {
         RECT outer{0, 0, width, height};
-        auto style = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)) & ~static_cast<DWORD>(WS_HSCROLL | WS_VSCROLL);
+        auto style =
+            static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)) & ~static_cast<DWORD>(WS_HSCROLL | WS_VSCROLL);
         AdjustWindowRectEx(&outer, style, FALSE, static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)));
         SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -50,7 +51,6 @@ protected:
         GetScrollInfo(window, bar, &info);
         return info;
     }
-
 };
 
 TEST_F(Scrolling, BarsShowOnlyWhileTheClientAreaIsSmallerThanTheComponents)

@@ -41,6 +41,7 @@ TEST_P(Separator, TheClockReadingUsesTheUsersSeparatorFromTheStart)
 
 INSTANTIATE_TEST_SUITE_P(Program, Separator,
                          ::testing::Values(SeparatorCase{L".", L"00\\.00\\.0[1-9]"}, SeparatorCase{L"", L"00000[1-9]"},
-                                           SeparatorCase{L"h:", L"00:00:0[1-9]"}, SeparatorCase{L":", L"00:00:0[1-9]"}));
+                                           SeparatorCase{L"h:", L"00:00:0[1-9]"},
+                                           SeparatorCase{L":", L"00:00:0[1-9]"}));
 
 }

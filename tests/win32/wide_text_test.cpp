@@ -19,7 +19,11 @@ TEST(Widen, ShowsTheTextWithTheSystemsStandInForWhatIsNoCharacter)
         {"empty", "", L""},
         // Code page 950's own stand-in for the byte 0xFF, a private character;
         // the rest is kept.
-        {"a byte that leads nothing", "A\xFF" "B", L"A\xF8F8" L"B"},
+        {"a byte that leads nothing",
+         "A\xFF"
+         "B",
+         L"A\xF8F8"
+         L"B"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fw::windows::Widen(AnsiString(c.ansi)), c.shown) << c.what;

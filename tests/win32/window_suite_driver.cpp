@@ -22,12 +22,13 @@ using namespace std::chrono_literals;
 
 using Win32Environment = RuntimeEnvironment<fw::windows::WindowsPlatform, fw::win32::Win32Toolkit>;
 
-[[maybe_unused]] const ::testing::Environment* const runtime = ::testing::AddGlobalTestEnvironment(new Win32Environment);
+[[maybe_unused]] const ::testing::Environment* const runtime =
+    ::testing::AddGlobalTestEnvironment(new Win32Environment);
 
 std::uint32_t Rgb(COLORREF color)
 {
-    return static_cast<std::uint32_t>(GetRValue(color)) << 16 | static_cast<std::uint32_t>(GetGValue(color)) << 8 |
-           GetBValue(color);
+    return static_cast<std::uint32_t>(GetRValue(color)) << 16 | static_cast<std::uint32_t>(GetGValue(color)) << 8
+        | GetBValue(color);
 }
 
 // A named callback: a lambda does not convert to the 32-bit system's
@@ -89,8 +90,8 @@ std::string IconName(HICON shown)
 void CALLBACK AnswerBox(HWND, UINT, UINT_PTR, DWORD)
 {
     EachThreadWindow([](HWND window) {
-        if (!answering || ClassOf(window) != L"#32770" || !IsWindowVisible(window) ||
-            std::find(answering->answered.begin(), answering->answered.end(), window) != answering->answered.end())
+        if (!answering || ClassOf(window) != L"#32770" || !IsWindowVisible(window)
+            || std::find(answering->answered.begin(), answering->answered.end(), window) != answering->answered.end())
             return;
         // The message box's text is the static control of id 0xFFFF.
         HWND text = GetDlgItem(window, 0xFFFF);

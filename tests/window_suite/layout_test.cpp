@@ -233,8 +233,8 @@ TEST_P(ReadingChanges, LeaveNothingOfALongerOneBehind)
         for (int y = 0; y < rest.Height; ++y)
             for (int x = 0; x < rest.Width; ++x)
                 if (left->At(x, y) != colors->face && remains++ == 0)
-                    first = Hex(left->At(x, y)) + " at " + std::to_string(rest.Left + x) + "," +
-                            std::to_string(rest.Top + y);
+                    first = Hex(left->At(x, y)) + " at " + std::to_string(rest.Left + x) + ","
+                        + std::to_string(rest.Top + y);
         EXPECT_EQ(remains, 0) << "first: " << first;
     }
 }

@@ -13,9 +13,10 @@ struct CaptionRow {
 };
 
 const CaptionRow DesignCaptions[] = {
-    {"Label1", "use Function"},  {"Label2", "use TDateTime"}, {"Label3", "Counter"},
-    {"Label4", "綜合上兩優點方法" + std::string(13, ' ')},
-    {"Button1", "分"}, {"Button2", "秒"}, {"Button3", "1/10秒"}, {"Button4", "1/100秒"},
+    {"Label1", "use Function"}, {"Label2", "use TDateTime"},
+    {"Label3", "Counter"},      {"Label4", "綜合上兩優點方法" + std::string(13, ' ')},
+    {"Button1", "分"},          {"Button2", "秒"},
+    {"Button3", "1/10秒"},      {"Button4", "1/100秒"},
 };
 
 TEST_F(Window, ShowsTheDesignCaptionsAndNothingMovesUntilAButtonIsPressed)
@@ -152,9 +153,8 @@ TEST_P(BoxStyles, AreTheOnesTheToolkitIsAskedFor)
 {
     const StyleRow& row = GetParam();
     bool answered = false;
-    std::vector<BoxSeen> boxes = driver->AnswerBoxes([&] {
-        driver->Toolkit().ErrorBox("Clock broken.", "Counter", row.style, [&] { answered = true; });
-    });
+    std::vector<BoxSeen> boxes = driver->AnswerBoxes(
+        [&] { driver->Toolkit().ErrorBox("Clock broken.", "Counter", row.style, [&] { answered = true; }); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Clock broken.");
     EXPECT_EQ(boxes[0].icon, row.icon);

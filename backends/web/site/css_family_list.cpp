@@ -16,9 +16,9 @@ constexpr std::size_t Width = 120;
 // Words that mean something else unquoted: the generic families, the
 // keywords every property takes and the one CSS keeps for later.
 constexpr std::array<std::string_view, 19> Keywords{
-    "serif",   "sans-serif", "cursive", "fantasy", "monospace",    "system-ui", "emoji",
+    "serif",   "sans-serif", "cursive",  "fantasy",       "monospace",    "system-ui",  "emoji",
     "math",    "fangsong",   "ui-serif", "ui-sans-serif", "ui-monospace", "ui-rounded", "inherit",
-    "initial", "unset",      "revert",  "revert-layer", "default"};
+    "initial", "unset",      "revert",   "revert-layer",  "default"};
 
 char Lower(char c)
 {

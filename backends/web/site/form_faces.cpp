@@ -17,8 +17,8 @@ std::vector<CaptionFont> CaptionFonts(const TForm& form)
         const TFont& font = control->Font();
         CaptionFont shown{CssFontFamily(font.Name), CharacterPixelsToSet(font.Height), font.Bold, font.Italic, {}};
         auto same = [&shown](const CaptionFont& known) {
-            return known.family == shown.family && known.pixels == shown.pixels && known.bold == shown.bold &&
-                   known.italic == shown.italic;
+            return known.family == shown.family && known.pixels == shown.pixels && known.bold == shown.bold
+                && known.italic == shown.italic;
         };
         auto found = std::find_if(fonts.begin(), fonts.end(), same);
         if (found == fonts.end())
