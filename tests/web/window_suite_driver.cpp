@@ -17,80 +17,83 @@ namespace {
 
 using namespace std::chrono_literals;
 
-EM_ASYNC_JS(void, host_click, (int x, int y), { await counterSuiteHost('click', x, y); });
+// The page's half of the driver is JavaScript, which clang-format would
+// take for C++.
+// clang-format off
+EM_ASYNC_JS(void, host_click, (int x, int y), {
+  await counterSuiteHost('click', x, y);
+});
 
-EM_ASYNC_JS(void, host_key, (const char* key), { await counterSuiteHost('key', UTF8ToString(key)); });
+EM_ASYNC_JS(void, host_key, (const char* key), {
+  await counterSuiteHost('key', UTF8ToString(key));
+});
 
-EM_JS(void, host_done, (int status), { counterSuiteChannel.tell('done', [status]); });
+EM_JS(void, host_done, (int status), {
+  counterSuiteChannel.tell('done', [status]);
+});
 
 // The page's pixels of a rectangle of the page, as 0xRRGGBB. The shot may
 // hold more than the rectangle (a protocol that takes only the whole
 // viewport); it comes with the place of its top left corner in the page.
 EM_ASYNC_JS(void, host_pixels, (int x, int y, int width, int height, unsigned* out), {
-    var shot = await counterSuiteHost('shot', x, y, width, height);
-    var bytes = Uint8Array.from(
-        atob(shot.png), function(c) { return c.charCodeAt(0); });
-    var bitmap = await createImageBitmap(new Blob([bytes],
-                                                  {
-                                                      type:
-                                                          'image/png'
-                                                  }),
-                                         {colorSpaceConversion : 'none', premultiplyAlpha : 'none'});
-    var canvas = new OffscreenCanvas(width, height);
-    var context = canvas.getContext('2d');
-    context.drawImage(bitmap, shot.left - x, shot.top - y);
-    var data = context.getImageData(0, 0, width, height).data;
-    for (var i = 0; i < width * height; ++i)
-        HEAPU32[(out >> 2) + i] = (data[i * 4] << 16) | (data[i * 4 + 1] << 8) | data[i * 4 + 2];
+  var shot = await counterSuiteHost('shot', x, y, width, height);
+  var bytes = Uint8Array.from(atob(shot.png), function(c) { return c.charCodeAt(0); });
+  var bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}),
+                                       {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
+  var canvas = new OffscreenCanvas(width, height);
+  var context = canvas.getContext('2d');
+  context.drawImage(bitmap, shot.left - x, shot.top - y);
+  var data = context.getImageData(0, 0, width, height).data;
+  for (var i = 0; i < width * height; ++i)
+    HEAPU32[(out >> 2) + i] = (data[i * 4] << 16) | (data[i * 4 + 1] << 8) | data[i * 4 + 2];
 });
 
 // Null where there is no such element.
 EM_JS(char*, element_text, (const char* name), {
-    var element = document.querySelector('[data-name="' + UTF8ToString(name) + '"]');
-    return element ? counterNewText(element.textContent) : 0;
+  var element = document.querySelector('[data-name="' + UTF8ToString(name) + '"]');
+  return element ? counterNewText(element.textContent) : 0;
 });
 
 // Left, top, width and height in the form's client area, and its place in
 // the page; false where there is no such element.
 EM_JS(int, element_rect, (const char* name, int* out), {
-    var element = document.querySelector('[data-name="' + UTF8ToString(name) + '"]');
-    if (!element)
-        return 0;
-    var values = [ element.offsetLeft, element.offsetTop, element.offsetWidth, element.offsetHeight ];
-    for (var i = 0; i < 4; ++i)
-        HEAP32[(out >> 2) + i] = values[i];
-    return 1;
+  var element = document.querySelector('[data-name="' + UTF8ToString(name) + '"]');
+  if (!element) return 0;
+  var values = [element.offsetLeft, element.offsetTop, element.offsetWidth, element.offsetHeight];
+  for (var i = 0; i < 4; ++i) HEAP32[(out >> 2) + i] = values[i];
+  return 1;
 });
 
 EM_JS(void, client_origin, (int* out), {
-    var client = document.querySelector('.counter-client');
-    var box = client ? client.getBoundingClientRect() : {left : 0, top : 0};
-    HEAP32[out >> 2] = Math.round(box.left);
-    HEAP32[(out >> 2) + 1] = Math.round(box.top);
+  var client = document.querySelector('.counter-client');
+  var box = client ? client.getBoundingClientRect() : {left: 0, top: 0};
+  HEAP32[out >> 2] = Math.round(box.left);
+  HEAP32[(out >> 2) + 1] = Math.round(box.top);
 });
 
 EM_JS(char*, focused_name, (), {
-    var element = document.activeElement;
-    return counterNewText(element && element.dataset && element.dataset.name ? element.dataset.name : "");
+  var element = document.activeElement;
+  return counterNewText(element && element.dataset && element.dataset.name ? element.dataset.name : "");
 });
 
-EM_JS(char*, page_title, (), { return counterNewText(document.title); });
+EM_JS(char*, page_title, (), {
+  return counterNewText(document.title);
+});
 
 // A colour as the page paints it, through a pixel of a canvas, whatever
 // form the computed style gives it in.
 EM_JS(unsigned, painted_color, (int which), {
-    var bevel = document.querySelector('.counter-bevel');
-    var client = document.querySelector('.counter-client');
-    if (!bevel || !client)
-        return 0;
-    var css = which == = 0
-        ? getComputedStyle(client).backgroundColor
-        : which == = 1 ? getComputedStyle(bevel).borderTopColor : getComputedStyle(bevel, '::after').borderRightColor;
-    var context = new OffscreenCanvas(1, 1).getContext('2d');
-    context.fillStyle = css;
-    context.fillRect(0, 0, 1, 1);
-    var data = context.getImageData(0, 0, 1, 1).data;
-    return (data[0] << 16) | (data[1] << 8) | data[2];
+  var bevel = document.querySelector('.counter-bevel');
+  var client = document.querySelector('.counter-client');
+  if (!bevel || !client) return 0;
+  var css = which === 0 ? getComputedStyle(client).backgroundColor :
+            which === 1 ? getComputedStyle(bevel).borderTopColor :
+                          getComputedStyle(bevel, '::after').borderRightColor;
+  var context = new OffscreenCanvas(1, 1).getContext('2d');
+  context.fillStyle = css;
+  context.fillRect(0, 0, 1, 1);
+  var data = context.getImageData(0, 0, 1, 1).data;
+  return (data[0] << 16) | (data[1] << 8) | data[2];
 });
 
 // The open box on top, as the user sees it, in fields apart by U+001F:
@@ -98,38 +101,39 @@ EM_JS(unsigned, painted_color, (int which), {
 // centre of its first button in the page, then each button's text; empty
 // where none is open.
 EM_JS(char*, top_box, (), {
-    var boxes = document.querySelectorAll('dialog.counter-box[open]');
-    if (!boxes.length)
-        return counterNewText("");
-    var box = boxes[boxes.length - 1];
-    var buttons = box.querySelectorAll('button');
-    var first = buttons[0].getBoundingClientRect();
-    var icon = box.querySelector('.counter-box-icon');
-    var fields = [
-        box.querySelector('.counter-box-caption').textContent, box.querySelector('.counter-box-text').textContent,
-        icon ? icon.getAttribute('data-icon') || "" : "", String(Math.round(first.left + first.width / 2)),
-        String(Math.round(first.top + first.height / 2))
-    ];
-    for (var i = 0; i < buttons.length; ++i)
-        fields.push(buttons[i].textContent);
-    return counterNewText(fields.join(String.fromCharCode(31)));
+  var boxes = document.querySelectorAll('dialog.counter-box[open]');
+  if (!boxes.length) return counterNewText("");
+  var box = boxes[boxes.length - 1];
+  var buttons = box.querySelectorAll('button');
+  var first = buttons[0].getBoundingClientRect();
+  var icon = box.querySelector('.counter-box-icon');
+  var fields = [box.querySelector('.counter-box-caption').textContent,
+                box.querySelector('.counter-box-text').textContent,
+                icon ? icon.getAttribute('data-icon') || "" : "",
+                String(Math.round(first.left + first.width / 2)), String(Math.round(first.top + first.height / 2))];
+  for (var i = 0; i < buttons.length; ++i) fields.push(buttons[i].textContent);
+  return counterNewText(fields.join(String.fromCharCode(31)));
 });
 
 // As the browser tells the page that it is being left.
-EM_JS(void, leave_page, (), { dispatchEvent(new Event('pagehide')); });
+EM_JS(void, leave_page, (), {
+  dispatchEvent(new Event('pagehide'));
+});
 
-EM_JS(int, open_boxes, (), { return document.querySelectorAll('dialog.counter-box[open]').length; });
+EM_JS(int, open_boxes, (), {
+  return document.querySelectorAll('dialog.counter-box[open]').length;
+});
 
 // The form's button that shows the caption, clicked in the page at once:
 // its handler has run when this returns, before any tick could come
 // between, as on a desktop whose loop takes one message at a time.
 EM_JS(void, click_button, (const char* caption), {
-    var wanted = UTF8ToString(caption);
-    var buttons = document.querySelectorAll('.counter-button');
-    for (var i = 0; i < buttons.length; ++i)
-        if (buttons[i].textContent == = wanted)
-            buttons[i].click();
+  var wanted = UTF8ToString(caption);
+  var buttons = document.querySelectorAll('.counter-button');
+  for (var i = 0; i < buttons.length; ++i)
+    if (buttons[i].textContent === wanted) buttons[i].click();
 });
+// clang-format on
 
 std::string Taken(char* text)
 {
