@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/platform.h"
-#include "framework/toolkit.h"
+#include "kit/platform.h"
+#include "kit/toolkit.h"
 
 #include <functional>
 #include <string>

@@ -1,10 +1,10 @@
 #include "framework/application.h"
 
-#include "framework/code_page.h"
 #include "framework/events.h"
 #include "framework/forms.h"
 #include "framework/resources.h"
 #include "framework/runtime.h"
+#include "kit/code_page.h"
 
 // Never destroyed: a toolkit that ends the process with exit() (a display
 // that goes away) must not find the forms being torn down behind it. The
@@ -74,16 +74,6 @@ void TApplication::ShowException(const Exception& error, std::function<void()> c
 }
 
 namespace fw {
-
-AnsiString ApplicationTitle(std::string_view executableName)
-{
-    std::string_view name = executableName.substr(0, executableName.find('.'));
-    std::string title(name);
-    for (std::size_t i = 1; i < title.size(); ++i)
-        if (title[i] >= 'A' && title[i] <= 'Z')
-            title[i] = static_cast<char>(title[i] - 'A' + 'a');
-    return AnsiString::FromUtf8Lossy(title);
-}
 
 AnsiString ErrorBoxText(const AnsiString& message)
 {

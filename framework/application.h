@@ -2,6 +2,7 @@
 
 #include "framework/component.h"
 #include "framework/sysutils.h"
+#include "kit/application_title.h"
 
 #include <functional>
 #include <new>
@@ -51,8 +52,6 @@ extern TApplication* Application;
 
 namespace fw {
 
-// From the executable's file name, without its folder, in UTF-8.
-AnsiString ApplicationTitle(std::string_view executableName);
 // The text of an error box: a period is appended to a message whose last
 // character has a first byte above '.'.
 AnsiString ErrorBoxText(const AnsiString& message);

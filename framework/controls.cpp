@@ -3,9 +3,9 @@
 #include "framework/assign.h"
 #include "framework/description.h"
 #include "framework/events.h"
-#include "framework/font_rules.h"
 #include "framework/runtime.h"
 #include "framework/sysutils.h"
+#include "kit/font_rules.h"
 
 #include <algorithm>
 #include <climits>

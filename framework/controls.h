@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/component.h"
-#include "framework/graphics.h"
-#include "framework/toolkit.h"
+#include "kit/graphics.h"
+#include "kit/toolkit.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ansi_string.h"
+#include "kit/ansi_string.h"
 
 // Days since 30 December 1899 in the integer part, the time of day as a
 // fraction of 86,400,000 ms in the fractional part.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/ansi_string.h"
 #include "framework/component.h"
-#include "framework/graphics.h"
+#include "kit/ansi_string.h"
+#include "kit/graphics.h"
 
 #include <cstdint>
 #include <string>

@@ -1,11 +1,11 @@
 #include "framework/forms.h"
 
 #include "framework/class_registry.h"
-#include "framework/form_frame.h"
 #include "framework/resources.h"
 #include "framework/runtime.h"
 #include "framework/sysutils.h"
 #include "framework/tab_order.h"
+#include "kit/form_frame.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "framework/resources.h"
 
-#include "framework/native_resources.h"
+#include "kit/native_resources.h"
 
 #include <map>
 #include <string>

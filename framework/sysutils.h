@@ -1,20 +1,10 @@
 #pragma once
 
-#include "framework/ansi_string.h"
+#include "kit/ansi_string.h"
+#include "kit/exception.h"
 
 #include <cstdint>
 #include <exception>
-
-// The runtime's base exception: only its message is ever read.
-class Exception : public std::exception {
-public:
-    explicit Exception(AnsiString message) : message_(std::move(message)) {}
-    const AnsiString& Message() const { return message_; }
-    const char* what() const noexcept override { return message_.c_str(); }
-
-private:
-    AnsiString message_;
-};
 
 // Stops an action quietly; never shown to the user.
 class EAbort : public Exception {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/platform.h"
+#include "kit/platform.h"
 
 #include <optional>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/toolkit.h"
 #include "framework/component.h"
+#include "kit/toolkit.h"
 
 class TTimer : public TComponent, private fw::TimerEvents {
 public:

@@ -1,8 +1,8 @@
 // The program's text type on the platform's own converter: code page 950
 // both ways, what is shown of bytes that are no character of it, and the
 // formatters, each at and past the buffers they work in.
-#include "framework/ansi_string.h"
 #include "framework/sysutils.h"
+#include "kit/ansi_string.h"
 
 #include <gtest/gtest.h>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ansi_string.h"
 #include "framework/sysutils.h"
+#include "kit/ansi_string.h"
 
 #include <optional>
 #include <ostream>

@@ -1,8 +1,8 @@
 #include "headless_fixture.h"
 
-#include "framework/bevel_rule.h"
-#include "framework/font_rules.h"
 #include "framework/tab_order.h"
+#include "kit/bevel_rule.h"
+#include "kit/font_rules.h"
 
 #include <initializer_list>
 #include <string>

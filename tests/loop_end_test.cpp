@@ -1,4 +1,4 @@
-#include "framework/loop_end.h"
+#include "kit/loop_end.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/platform.h"
-#include "framework/program_name.h"
+#include "kit/platform.h"
+#include "kit/program_name.h"
 
 #include <cstdint>
 #include <optional>

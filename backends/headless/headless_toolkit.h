@@ -1,9 +1,9 @@
 #pragma once
 
 #include "backends/headless/headless_platform.h"
-#include "framework/form_frame.h"
-#include "framework/loop_end.h"
-#include "framework/toolkit.h"
+#include "kit/form_frame.h"
+#include "kit/loop_end.h"
+#include "kit/toolkit.h"
 
 #include <cstdint>
 #include <deque>

@@ -1,7 +1,7 @@
 #include "backends/qt/conversions.h"
 
-#include "framework/cjk_faces.h"
-#include "framework/font_rules.h"
+#include "kit/cjk_faces.h"
+#include "kit/font_rules.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ansi_string.h"
-#include "framework/graphics.h"
+#include "kit/ansi_string.h"
+#include "kit/graphics.h"
 
 #include <QColor>
 #include <QFont>

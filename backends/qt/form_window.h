@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/toolkit.h"
+#include "kit/toolkit.h"
 
 #include <QScrollArea>
 

@@ -1,7 +1,5 @@
 #include "backends/qt/qt_toolkit.h"
 
-#include "platforms/posix/failure_report.h"
-#include "platforms/posix/fontconfig_rules.h"
 #include "backends/qt/accessibility.h"
 #include "backends/qt/conversions.h"
 #include "backends/qt/display.h"
@@ -9,8 +7,10 @@
 #include "backends/qt/quit_signals.h"
 #include "backends/qt/tick_painter.h"
 #include "backends/qt/widget_adapters.h"
-#include "framework/program_name.h"
-#include "framework/sysutils.h"
+#include "kit/exception.h"
+#include "kit/program_name.h"
+#include "platforms/posix/failure_report.h"
+#include "platforms/posix/fontconfig_rules.h"
 
 #include <QApplication>
 #include <QBuffer>

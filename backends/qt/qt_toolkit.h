@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/qt/font_cache.h"
-#include "framework/toolkit.h"
+#include "kit/toolkit.h"
 
 #include <QObject>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "backends/qt/widgets.h"
 
 #include "backends/qt/conversions.h"
-#include "framework/bevel_rule.h"
+#include "kit/bevel_rule.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/qt/glyph_tiles.h"
-#include "framework/toolkit.h"
+#include "kit/toolkit.h"
 
 #include <QFrame>
 #include <QGlyphRun>

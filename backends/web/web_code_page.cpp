@@ -1,4 +1,4 @@
-#include "framework/code_page.h"
+#include "kit/code_page.h"
 
 // Both directions go through the browser's text decoders (code_page.js).
 // Each returns the converted length, or -1 when the input cannot be

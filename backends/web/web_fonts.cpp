@@ -1,6 +1,6 @@
 #include "backends/web/web_fonts.h"
 
-#include "framework/cjk_faces.h"
+#include "kit/cjk_faces.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "framework/native_resources.h"
+#include "kit/native_resources.h"
 
 namespace fw {
 

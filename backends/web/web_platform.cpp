@@ -1,7 +1,7 @@
 #include "backends/web/web_platform.h"
 
 #include "backends/web/js_text.h"
-#include "framework/code_page.h"
+#include "kit/code_page.h"
 
 // The page's half, in platform.js.
 extern "C" {

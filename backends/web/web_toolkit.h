@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/loop_end.h"
-#include "framework/toolkit.h"
+#include "kit/loop_end.h"
+#include "kit/toolkit.h"
 
 #include <functional>
 #include <map>

@@ -2,7 +2,7 @@
 
 #include "backends/web/dom.h"
 #include "backends/web/web_fonts.h"
-#include "framework/font_rules.h"
+#include "kit/font_rules.h"
 
 #include <cstdint>
 #include <memory>

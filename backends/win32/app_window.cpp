@@ -1,7 +1,7 @@
 #include "backends/win32/app_window.h"
 
+#include "kit/exception.h"
 #include "platforms/windows/wide_text.h"
-#include "framework/sysutils.h"
 
 #include <algorithm>
 

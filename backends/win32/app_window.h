@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backends/win32/window.h"
-#include "framework/ansi_string.h"
-#include "framework/toolkit.h"
+#include "kit/ansi_string.h"
+#include "kit/toolkit.h"
 
 #include <unordered_map>
 #include <vector>

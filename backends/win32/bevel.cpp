@@ -1,7 +1,7 @@
 #include "backends/win32/bevel.h"
 
 #include "backends/win32/colors.h"
-#include "framework/bevel_rule.h"
+#include "kit/bevel_rule.h"
 
 namespace fw::win32 {
 

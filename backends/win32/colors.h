@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/win32/win32_api.h"
-#include "framework/graphics.h"
+#include "kit/graphics.h"
 
 namespace fw::win32 {
 

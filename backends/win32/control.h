@@ -2,7 +2,7 @@
 
 #include "backends/win32/dpi.h"
 #include "backends/win32/win32_api.h"
-#include "framework/toolkit.h"
+#include "kit/toolkit.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ansi_string.h"
-#include "framework/toolkit.h"
+#include "kit/ansi_string.h"
+#include "kit/toolkit.h"
 
 namespace fw::win32 {
 

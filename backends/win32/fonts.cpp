@@ -1,9 +1,9 @@
 #include "backends/win32/fonts.h"
 
 #include "backends/win32/dpi.h"
+#include "kit/cjk_faces.h"
+#include "kit/font_rules.h"
 #include "platforms/windows/text_conversion.h"
-#include "framework/cjk_faces.h"
-#include "framework/font_rules.h"
 
 #include <algorithm>
 #include <climits>

@@ -5,9 +5,9 @@
 #include "backends/win32/error_box.h"
 #include "backends/win32/form_window.h"
 #include "backends/win32/label.h"
+#include "kit/application_title.h"
+#include "kit/exception.h"
 #include "platforms/windows/windows_platform.h"
-#include "framework/application.h"
-#include "framework/sysutils.h"
 
 #include <memory>
 #include <utility>

@@ -2,7 +2,7 @@
 
 #include "backends/win32/app_window.h"
 #include "backends/win32/fonts.h"
-#include "framework/toolkit.h"
+#include "kit/toolkit.h"
 
 namespace fw::win32 {
 

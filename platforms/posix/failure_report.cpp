@@ -1,6 +1,6 @@
 #include "platforms/posix/failure_report.h"
 
-#include "framework/program_name.h"
+#include "kit/program_name.h"
 
 #include <cstdio>
 

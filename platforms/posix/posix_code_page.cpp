@@ -1,5 +1,5 @@
+#include "kit/code_page.h"
 #include "platforms/posix/iconv_converter.h"
-#include "framework/code_page.h"
 
 namespace fw::code_page {
 

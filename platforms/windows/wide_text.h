@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ansi_string.h"
+#include "kit/ansi_string.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "framework/code_page.h"
+#include "kit/code_page.h"
 
 #include "platforms/windows/text_conversion.h"
 

@@ -1,8 +1,8 @@
 #include "platforms/windows/windows_platform.h"
 
+#include "kit/program_name.h"
 #include "platforms/windows/text_conversion.h"
 #include "platforms/windows/wide_text.h"
-#include "framework/program_name.h"
 
 #include <windows.h>
 

@@ -2,9 +2,9 @@
 
 #include "counter/counter.h"
 #include "framework/application.h"
-#include "framework/platform.h"
 #include "framework/runtime.h"
-#include "framework/toolkit.h"
+#include "kit/platform.h"
+#include "kit/toolkit.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

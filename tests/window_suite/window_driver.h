@@ -4,9 +4,9 @@
 // and read as a user, a screen reader or a screenshot does. One
 // implementation per backend; the tests never see which.
 #include "framework/forms.h"
-#include "framework/graphics.h"
-#include "framework/platform.h"
-#include "framework/toolkit.h"
+#include "kit/graphics.h"
+#include "kit/platform.h"
+#include "kit/toolkit.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "backends/web/site/form_faces.h"
 
 #include "backends/web/web_fonts.h"
-#include "framework/font_rules.h"
+#include "kit/font_rules.h"
 
 #include <algorithm>
 

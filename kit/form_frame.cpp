@@ -1,4 +1,4 @@
-#include "framework/form_frame.h"
+#include "kit/form_frame.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/ansi_string.h"
-#include "framework/font_rules.h"
-#include "framework/form_frame.h"
-#include "framework/graphics.h"
+#include "kit/ansi_string.h"
+#include "kit/font_rules.h"
+#include "kit/form_frame.h"
+#include "kit/graphics.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "framework/toolkit.h"
+#include "kit/toolkit.h"
 
 namespace fw {
 

@@ -1,6 +1,6 @@
-#include "framework/ansi_string.h"
+#include "kit/ansi_string.h"
 
-#include "framework/code_page.h"
+#include "kit/code_page.h"
 
 #include <cstdarg>
 #include <cstdio>

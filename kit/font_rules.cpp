@@ -1,4 +1,4 @@
-#include "framework/font_rules.h"
+#include "kit/font_rules.h"
 
 namespace fw {
 

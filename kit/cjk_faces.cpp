@@ -1,4 +1,4 @@
-#include "framework/cjk_faces.h"
+#include "kit/cjk_faces.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/graphics.h"
+#include "kit/graphics.h"
 
 #include <algorithm>
 #include <array>
