@@ -26,6 +26,7 @@ const emscriptenRuntime = ['mergeInto', 'LibraryManager', 'autoAddDeps', 'Module
 const exportedFunctions = /-sEXPORTED_FUNCTIONS=([\w,]+)/.exec(read('backends/web/CMakeLists.txt'))[1].split(',');
 const libraryHelpers = [...emscriptenLibraries, 'backends/web/big5_seed.mjs']
   .flatMap((file) => [...read(file).matchAll(/[{\s'"]\$(\w+?)(?:__deps)?['":]/g)].map((match) => match[1]));
+const pageDriverGlobals = { ...globals.node, ...globals.browser, counterSuiteChannel: 'readonly' };
 const readonly = (names) => Object.fromEntries(names.map((name) => [name, 'readonly']));
 
 // The layout the files have: eslint's own rules for it, so that one tool
@@ -69,9 +70,15 @@ export default [
   // (page.evaluate and the like), which see the page's globals. eslint
   // scopes globals by file, not by function, so these files get both; the
   // suite channel's is the page's global that run_suite.mjs asks.
+  // Of the tests' support modules only the browser launcher does.
   {
-    files: ['tests/web/**/*.mjs', 'bench/web/**/*.mjs', 'tools/web/browser.mjs'],
-    languageOptions: { globals: { ...globals.node, ...globals.browser, counterSuiteChannel: 'readonly' } },
+    files: ['tests/web/**/*.mjs', 'bench/web/**/*.mjs'],
+    ignores: ['tests/web/support/**'],
+    languageOptions: { globals: pageDriverGlobals },
+  },
+  {
+    files: ['tests/web/support/browser.mjs'],
+    languageOptions: { globals: pageDriverGlobals },
   },
 
   // Classic scripts in the page: their top-level names are the page's

@@ -13,7 +13,7 @@
 // which scripts/bench-web makes the table of.
 //
 //   COUNTER_NODE_MODULES=FOLDER node bench/web/bench.mjs SITE_FOLDER
-//   (FOLDER: where npm installed tools/web's packages; scripts/bench-web
+//   (FOLDER: where npm installed tests/web/support's packages; scripts/bench-web
 //   does both, and gives WebKit an X display when there is none)
 //   START_ROUNDS (default 15), SECONDS of CPU (default 30, in 3 rounds each,
 //   0 for none), FIDELITY_SECONDS (default 60, 0 for none);
@@ -28,8 +28,8 @@ import * as chromium from './engines/chromium.mjs';
 import * as firefox from './engines/firefox.mjs';
 import * as webkit from './engines/webkit.mjs';
 import { handWrittenPages } from './hand_written.mjs';
-import { serve } from '../../tools/web/serve.mjs';
-import { FORM, siteFolder, tickCount } from '../../tools/web/site.mjs';
+import { serve } from '../../tests/web/support/serve.mjs';
+import { FORM, siteFolder, tickCount } from '../../tests/web/support/site.mjs';
 
 const START_ROUNDS = Number(process.env.START_ROUNDS ?? 15);
 const SECONDS = Number(process.env.SECONDS ?? 30);

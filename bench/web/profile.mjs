@@ -8,11 +8,11 @@
 // slower than untraced ones: read the figures as shares. Prints Markdown.
 //
 //   COUNTER_NODE_MODULES=FOLDER node bench/web/profile.mjs SITE_FOLDER
-//   (FOLDER: where npm installed tools/web's packages, as for bench.mjs)
+//   (FOLDER: where npm installed tests/web/support's packages, as for bench.mjs)
 import { setTimeout as sleep } from 'node:timers/promises';
-import { launchChromium } from '../../tools/web/browser.mjs';
-import { serve } from '../../tools/web/serve.mjs';
-import { siteFolder } from '../../tools/web/site.mjs';
+import { launchChromium } from '../../tests/web/support/browser.mjs';
+import { serve } from '../../tests/web/support/serve.mjs';
+import { siteFolder } from '../../tests/web/support/site.mjs';
 
 const ROUNDS = Number(process.env.ROUNDS ?? 3);
 const CATEGORIES = ['devtools.timeline', 'blink', 'blink.user_timing', 'loading', 'toplevel', 'v8', 'v8.wasm',

@@ -2,7 +2,7 @@
 // the page and runs hundredths on the real clock, its readings advancing.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { firefoxMissing, launchFirefox } from '../../tools/web/firefox.mjs';
+import { firefoxMissing, launchFirefox } from './support/firefox.mjs';
 import { FORM, serve, siteFolder, tickCount } from './program_page.mjs';
 
 test('Firefox runs 1/100秒', { skip: firefoxMissing() ?? false }, async (t) => {

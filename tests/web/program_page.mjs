@@ -1,16 +1,16 @@
-// What the page tests share: the site and its browser (tools/web), a page
+// What the page tests share: the site and its browser (support/), a page
 // of the program on a clock of the test's own, what its form and its boxes
 // show, and the modes its buttons start.
 import { readFileSync } from 'node:fs';
 import { after, before } from 'node:test';
-import { FORM, formShown, openSite } from '../../tools/web/site.mjs';
+import { FORM, formShown, openSite } from './support/site.mjs';
 
-export { hidePage, runnable } from '../../tools/web/browser.mjs';
-export { requirePackage } from '../../tools/web/packages.mjs';
-export { serve } from '../../tools/web/serve.mjs';
+export { hidePage, runnable } from './support/browser.mjs';
+export { requirePackage } from './support/packages.mjs';
+export { serve } from './support/serve.mjs';
 export {
   FORM, ON_DESKTOP, button, component, formShown, openSite, readingSeconds, siteFolder, tickCount,
-} from '../../tools/web/site.mjs';
+} from './support/site.mjs';
 
 const HOUR = 3600000;
 

@@ -8,7 +8,7 @@
 // script and carries it out with the engine's own protocol
 // (engines/ENGINE.mjs). Ends with the module's status.
 import { dirname, resolve } from 'node:path';
-import { serve } from '../../tools/web/serve.mjs';
+import { serve } from './support/serve.mjs';
 
 const ENGINES = ['chromium', 'firefox', 'webkit'];
 

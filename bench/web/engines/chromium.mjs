@@ -1,6 +1,6 @@
 // The benchmark's Chromium: headless and throttling hidden pages as it does
 // for a user, its CPU as the browser tells it over CDP.
-import { hidePage, launchChromium, pageInNewWindow } from '../../../tools/web/browser.mjs';
+import { hidePage, launchChromium, pageInNewWindow } from '../../../tests/web/support/browser.mjs';
 import { playwrightPage } from './playwright_page.mjs';
 
 export const name = 'Chromium';

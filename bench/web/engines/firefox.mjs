@@ -1,6 +1,6 @@
 // The benchmark's Firefox ESR: headless, over WebDriver BiDi, its CPU read
 // from the process tree of the browser it started.
-import { firefoxMissing, launchFirefox } from '../../../tools/web/firefox.mjs';
+import { firefoxMissing, launchFirefox } from '../../../tests/web/support/firefox.mjs';
 import { processTree } from '../processes.mjs';
 
 export const name = 'Firefox';

@@ -2,7 +2,7 @@
 // display (it has no headless mode), its CPU read from the process trees
 // of the browsers its drivers started. A fresh page is a fresh browser: a
 // WebDriver session's website data is its own, so it starts cold.
-import { launchWebKit, webkitMissing } from '../../../tools/web/webkit.mjs';
+import { launchWebKit, webkitMissing } from '../../../tests/web/support/webkit.mjs';
 import { processTree } from '../processes.mjs';
 
 export const name = 'WebKit';

@@ -1,6 +1,6 @@
 // A page in Chromium, over CDP (Playwright), for the window suite and the
 // page tests that run in every engine.
-import { launchChromium } from '../../../tools/web/browser.mjs';
+import { launchChromium } from '../support/browser.mjs';
 
 export const missing = () => null;
 

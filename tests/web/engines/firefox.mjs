@@ -1,6 +1,6 @@
 // A page in Firefox ESR, over WebDriver BiDi (puppeteer-core), whose input
 // is the protocol's input.performActions.
-import { firefoxMissing, launchFirefox } from '../../../tools/web/firefox.mjs';
+import { firefoxMissing, launchFirefox } from '../support/firefox.mjs';
 import { processLocale } from './locale.mjs';
 
 export const missing = firefoxMissing;

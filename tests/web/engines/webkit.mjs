@@ -1,6 +1,6 @@
 // A page in WebKitGTK's MiniBrowser, over classic WebDriver, whose input is
 // the protocol's Actions and whose screenshot is the whole viewport.
-import { launchWebKit, webkitMissing } from '../../../tools/web/webkit.mjs';
+import { launchWebKit, webkitMissing } from '../support/webkit.mjs';
 import { processLocale } from './locale.mjs';
 
 export const missing = webkitMissing;
