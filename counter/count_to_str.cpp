@@ -4,9 +4,7 @@ AnsiString TForm1::CountToStr(std::int32_t count, std::uint8_t mode)
 {
     AnsiString text;
     switch (mode) {
-    case Minutes:
-        text.sprintf("%02d:%02d", count / 60, count % 60);
-        break;
+    case Minutes: text.sprintf("%02d:%02d", count / 60, count % 60); break;
     case Seconds: {
         std::int32_t m = count / 60;
         text.sprintf("%02d:%02d:%02d", m / 60, m % 60, count % 60);

@@ -102,17 +102,9 @@ void TForm1::Timer1Timer(TObject*)
 
     MixCount = nextCount(MixCount);
     switch (Mode) {
-    case Minutes:
-        Label4->SetCaption(ElapsedToStr(StartTime, "hh:nn"));
-        break;
-    case Seconds:
-        Label4->SetCaption(ElapsedToStr(StartTime, "hh:nn:ss"));
-        break;
-    case Tenths:
-        Label4->SetCaption(ElapsedToStr(StartTime, "hh:nn:ss") + ":" + IntToStr(MixCount % 10));
-        break;
-    case Hundredths:
-        Label4->SetCaption(ElapsedToStr(StartTime, "hh:nn:ss") + ":" + IntToStr(MixCount % 100));
-        break;
+    case Minutes: Label4->SetCaption(ElapsedToStr(StartTime, "hh:nn")); break;
+    case Seconds: Label4->SetCaption(ElapsedToStr(StartTime, "hh:nn:ss")); break;
+    case Tenths: Label4->SetCaption(ElapsedToStr(StartTime, "hh:nn:ss") + ":" + IntToStr(MixCount % 10)); break;
+    case Hundredths: Label4->SetCaption(ElapsedToStr(StartTime, "hh:nn:ss") + ":" + IntToStr(MixCount % 100)); break;
     }
 }

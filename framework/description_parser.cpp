@@ -211,8 +211,7 @@ private:
             if (current_.text == "[")
                 return ParseSet(value);
             DescriptionFault(current_.line, "malformed value", current_.spelling);
-        case Token::Kind::End:
-            break;
+        case Token::Kind::End: break;
         }
         DescriptionFault(current_.line, "a value expected before the end of the text", "");
     }

@@ -391,8 +391,7 @@ void HeadlessToolkit::PressKey(const fw::Widget* form, Key key)
                 return;
             }
             break;
-        case Key::Escape:
-            break;
+        case Key::Escape: break;
         }
         keys_.push_back({key, KeyRecord::Did::Nothing, nullptr});
     });

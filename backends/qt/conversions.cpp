@@ -22,16 +22,11 @@ QColor ToQColor(TColor color)
                       static_cast<int>((color >> 16) & 0xFF));
     QPalette palette = QApplication::palette();
     switch (color) {
-    case clBtnFace:
-        return palette.color(QPalette::Button);
-    case clWindowText:
-        return palette.color(QPalette::WindowText);
-    case clBtnShadow:
-        return palette.color(QPalette::Dark);
-    case clBtnHighlight:
-        return palette.color(QPalette::Light);
-    default:
-        return palette.color(QPalette::Window);
+    case clBtnFace: return palette.color(QPalette::Button);
+    case clWindowText: return palette.color(QPalette::WindowText);
+    case clBtnShadow: return palette.color(QPalette::Dark);
+    case clBtnHighlight: return palette.color(QPalette::Light);
+    default: return palette.color(QPalette::Window);
     }
 }
 

@@ -64,12 +64,9 @@ void reportMessage(QtMsgType type, const QMessageLogContext&, const QString& mes
 QMessageBox::Icon IconOf(BoxIcon icon)
 {
     switch (icon) {
-    case BoxIcon::Error:
-        return QMessageBox::Critical;
-    case BoxIcon::Warning:
-        return QMessageBox::Warning;
-    case BoxIcon::Information:
-        return QMessageBox::Information;
+    case BoxIcon::Error: return QMessageBox::Critical;
+    case BoxIcon::Warning: return QMessageBox::Warning;
+    case BoxIcon::Information: return QMessageBox::Information;
     }
     return QMessageBox::Critical;
 }

@@ -51,16 +51,11 @@ std::string CssFontFamily(std::string_view face)
 std::string CssColor(TColor color)
 {
     switch (color) {
-    case clBtnFace:
-        return "ButtonFace";
-    case clWindowText:
-        return "CanvasText";
-    case clBtnShadow:
-        return "color-mix(in srgb, ButtonFace 67%, CanvasText)";
-    case clBtnHighlight:
-        return "Canvas";
-    default:
-        break;
+    case clBtnFace: return "ButtonFace";
+    case clWindowText: return "CanvasText";
+    case clBtnShadow: return "color-mix(in srgb, ButtonFace 67%, CanvasText)";
+    case clBtnHighlight: return "Canvas";
+    default: break;
     }
     if (color & SystemColorFlag)
         return "ButtonFace";

@@ -15,12 +15,9 @@ WebToolkit* current = nullptr;
 const char* DomIcon(BoxIcon icon)
 {
     switch (icon) {
-    case BoxIcon::Error:
-        return "error";
-    case BoxIcon::Warning:
-        return "warning";
-    case BoxIcon::Information:
-        return "information";
+    case BoxIcon::Error: return "error";
+    case BoxIcon::Warning: return "warning";
+    case BoxIcon::Information: return "information";
     }
     return "";
 }

@@ -180,11 +180,8 @@ LRESULT AppWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (mainForm_)
             SendMessageW(mainForm_, WM_CLOSE, 0, 0);
         return 0;
-    case WM_SETTINGCHANGE:
-        SettingsChanged();
-        return 0;
-    case WM_QUERYENDSESSION:
-        return TRUE;
+    case WM_SETTINGCHANGE: SettingsChanged(); return 0;
+    case WM_QUERYENDSESSION: return TRUE;
     default:
         if (message == taskbarCreated_ && taskbarCreated_ != 0) {
             SettingsChanged();

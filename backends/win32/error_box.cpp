@@ -32,12 +32,9 @@ HWND ModalOwner()
 UINT IconFlag(BoxIcon icon)
 {
     switch (icon) {
-    case BoxIcon::Error:
-        return MB_ICONERROR;
-    case BoxIcon::Warning:
-        return MB_ICONWARNING;
-    case BoxIcon::Information:
-        return MB_ICONINFORMATION;
+    case BoxIcon::Error: return MB_ICONERROR;
+    case BoxIcon::Warning: return MB_ICONWARNING;
+    case BoxIcon::Information: return MB_ICONINFORMATION;
     }
     return MB_ICONERROR;
 }

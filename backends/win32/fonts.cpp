@@ -25,12 +25,9 @@ bool PlainAscii(std::wstring_view text)
 BYTE CharsetOf(TFontCharset charset)
 {
     switch (charset) {
-    case TFontCharset::Ansi:
-        return ANSI_CHARSET;
-    case TFontCharset::ChineseBig5:
-        return CHINESEBIG5_CHARSET;
-    case TFontCharset::Default:
-        break;
+    case TFontCharset::Ansi: return ANSI_CHARSET;
+    case TFontCharset::ChineseBig5: return CHINESEBIG5_CHARSET;
+    case TFontCharset::Default: break;
     }
     return DEFAULT_CHARSET;
 }

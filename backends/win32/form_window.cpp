@@ -266,16 +266,13 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             RestoreFocus();
         }
         return 0;
-    case WM_SETFOCUS:
-        RestoreFocus();
-        return 0;
+    case WM_SETFOCUS: RestoreFocus(); return 0;
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED)
             if (Control* control = ControlOf(reinterpret_cast<HWND>(lParam)))
                 control->Clicked();
         return 0;
-    case DM_GETDEFID:
-        return FocusedButtonAsDefault();
+    case DM_GETDEFID: return FocusedButtonAsDefault();
     case WM_CTLCOLORSTATIC:
         if (Control* control = ControlOf(reinterpret_cast<HWND>(lParam)))
             if (std::optional<HBRUSH> brush = control->ColorStatic(reinterpret_cast<HDC>(wParam)))
@@ -295,13 +292,9 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
                 return 0;
             }
         return Default(message, wParam, lParam);
-    case WM_QUERYENDSESSION:
-        return TRUE;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT:
-        Paint();
-        return 0;
+    case WM_QUERYENDSESSION: return TRUE;
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: Paint(); return 0;
     case WM_SIZE:
         // A minimised form keeps its bars as they were.
         if (wParam != SIZE_MINIMIZED)
@@ -312,20 +305,11 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (!lParam)
             Scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
         return 0;
-    case WM_MOUSEWHEEL:
-        Wheel(GET_WHEEL_DELTA_WPARAM(wParam));
-        return 0;
-    case WM_SYSCOLORCHANGE:
-        SysColorChange();
-        return 0;
-    case DpiChangedMessage:
-        ChangeDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
-        return 0;
-    case GetDpiScaledSizeMessage:
-        *reinterpret_cast<SIZE*>(lParam) = OuterSizeAt(static_cast<int>(wParam));
-        return TRUE;
-    default:
-        return Default(message, wParam, lParam);
+    case WM_MOUSEWHEEL: Wheel(GET_WHEEL_DELTA_WPARAM(wParam)); return 0;
+    case WM_SYSCOLORCHANGE: SysColorChange(); return 0;
+    case DpiChangedMessage: ChangeDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam)); return 0;
+    case GetDpiScaledSizeMessage: *reinterpret_cast<SIZE*>(lParam) = OuterSizeAt(static_cast<int>(wParam)); return TRUE;
+    default: return Default(message, wParam, lParam);
     }
 }
 

@@ -123,23 +123,16 @@ void PaintFrames(HWND window)
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_TIMER:
-        Tick();
-        return 0;
-    case WM_PAINT:
-        PaintFrames(window);
-        return 0;
+    case WM_TIMER: Tick(); return 0;
+    case WM_PAINT: PaintFrames(window); return 0;
     case WM_CTLCOLORSTATIC: {
         auto dc = reinterpret_cast<HDC>(wParam);
         SetTextColor(dc, reinterpret_cast<HWND>(lParam) == titleLabel ? Navy : GetSysColor(COLOR_WINDOWTEXT));
         SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    default:
-        return DefWindowProcW(window, message, wParam, lParam);
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 

@@ -43,30 +43,17 @@ void split(std::string_view format, std::string_view ampm, std::vector<Piece>& o
             break;
         char letter = format[i];
         switch (letter) {
-        case '%':
-            literal("%");
-            break;
-        case 'n':
-            literal("\n");
-            break;
-        case 't':
-            literal("\t");
-            break;
-        case 'T':
-            split("%H:%M:%S", ampm, out, depth);
-            break;
-        case 'R':
-            split("%H:%M", ampm, out, depth);
-            break;
+        case '%': literal("%"); break;
+        case 'n': literal("\n"); break;
+        case 't': literal("\t"); break;
+        case 'T': split("%H:%M:%S", ampm, out, depth); break;
+        case 'R': split("%H:%M", ampm, out, depth); break;
         case 'r':
             if (depth < 2)
                 split(ampm.empty() ? "%I:%M:%S %p" : ampm, "", out, depth + 1);
             break;
-        case 'X':
-            split("%H:%M:%S", ampm, out, depth);
-            break;
-        default:
-            out.push_back({true, letter, {}});
+        case 'X': split("%H:%M:%S", ampm, out, depth); break;
+        default: out.push_back({true, letter, {}});
         }
     }
 }

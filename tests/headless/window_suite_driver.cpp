@@ -97,22 +97,17 @@ private:
     static std::string IconName(fw::BoxIcon icon)
     {
         switch (icon) {
-        case fw::BoxIcon::Error:
-            return "error";
-        case fw::BoxIcon::Warning:
-            return "warning";
-        case fw::BoxIcon::Information:
-            return "information";
+        case fw::BoxIcon::Error: return "error";
+        case fw::BoxIcon::Warning: return "warning";
+        case fw::BoxIcon::Information: return "information";
         }
         return {};
     }
     static std::vector<std::string> ButtonNames(fw::BoxButtons buttons)
     {
         switch (buttons) {
-        case fw::BoxButtons::Ok:
-            return {"OK"};
-        case fw::BoxButtons::OkCancel:
-            return {"OK", "Cancel"};
+        case fw::BoxButtons::Ok: return {"OK"};
+        case fw::BoxButtons::OkCancel: return {"OK", "Cancel"};
         }
         return {};
     }

@@ -164,14 +164,10 @@ private:
     static std::string IconName(QMessageBox::Icon icon)
     {
         switch (icon) {
-        case QMessageBox::Critical:
-            return "error";
-        case QMessageBox::Warning:
-            return "warning";
-        case QMessageBox::Information:
-            return "information";
-        default:
-            return {};
+        case QMessageBox::Critical: return "error";
+        case QMessageBox::Warning: return "warning";
+        case QMessageBox::Information: return "information";
+        default: return {};
         }
     }
     static int OpenBoxes()

@@ -154,14 +154,10 @@ std::vector<std::string> Fields(const std::string& text)
 const char* KeyName(Key key)
 {
     switch (key) {
-    case Key::Tab:
-        return "Tab";
-    case Key::Space:
-        return "Space";
-    case Key::Enter:
-        return "Enter";
-    case Key::Escape:
-        return "Escape";
+    case Key::Tab: return "Tab";
+    case Key::Space: return "Space";
+    case Key::Enter: return "Enter";
+    case Key::Escape: return "Escape";
     }
     return "";
 }

@@ -9,16 +9,11 @@ namespace fw::web {
 std::string ColourValue(TColor color)
 {
     switch (color) {
-    case clBtnFace:
-        return "#f0f0f0";
-    case clWindowText:
-        return "#000000";
-    case clBtnShadow:
-        return "#a0a0a0";
-    case clBtnHighlight:
-        return "#ffffff";
-    default:
-        break;
+    case clBtnFace: return "#f0f0f0";
+    case clWindowText: return "#000000";
+    case clBtnShadow: return "#a0a0a0";
+    case clBtnHighlight: return "#ffffff";
+    default: break;
     }
     if (color & SystemColorFlag)
         return ColourValue(clBtnFace);
